@@ -1,0 +1,70 @@
+"""What every kind of asset is written in terms of: jobs, source folders, outside tools and faults."""
+
+import os
+import subprocess
+from collections.abc import Callable, Iterator
+from dataclasses import dataclass
+from pathlib import Path
+
+
+class BuildError(Exception):
+    """A fault that the author can mend, told as a file and a cause."""
+
+    def __init__(self, file: Path, cause: str):
+        super().__init__(f"{file}: {cause}")
+
+
+@dataclass(frozen=True)
+class Job:
+    """Makes `outputs`, named relative to the build folder, from `inputs`, the main source first.
+
+    `action` runs on a worker thread. It is given one scratch path for each output, in order and
+    with the output's extension, and writes them all or raises `BuildError`.
+    """
+
+    outputs: list[str]
+    inputs: list[Path]
+    action: Callable[..., object]
+
+
+@dataclass(frozen=True)
+class Sources:
+    """The folders that assets are made from."""
+
+    root: Path
+    fonts: Path
+
+    @property
+    def resources(self) -> Path:
+        return self.root / "assets/Resources"
+
+    @property
+    def forms(self) -> Path:
+        return self.root / "assets/Forms"
+
+
+def source_files(folder: Path, prefix: str = "") -> Iterator[tuple[str, Path]]:
+    """Yields the relative name and the path of each file below `folder`, which may be absent.
+
+    Shared parts ("_name") and hidden files and folders are left out.
+    """
+    if not folder.is_dir():
+        return
+    for entry in sorted(os.scandir(folder), key=lambda entry: entry.name):
+        if entry.name.startswith(("_", ".")):
+            continue
+        if entry.is_dir():
+            yield from source_files(folder / entry.name, f"{prefix}{entry.name}/")
+        else:
+            yield prefix + entry.name, folder / entry.name
+
+
+def run_tool(command: list[str | Path], *, package: str, source: Path, stdin: bytes = b"") -> None:
+    """Runs a program from the Debian `package`; its failure is blamed on `source`."""
+    try:
+        result = subprocess.run(command, input=stdin, capture_output=True)
+    except FileNotFoundError:
+        raise BuildError(source, f"{command[0]} is missing; install the package {package}") from None
+    if result.returncode != 0:
+        complaint = " ".join(result.stderr.decode(errors="replace").split())
+        raise BuildError(source, f"{command[0]} failed: {complaint or f'status {result.returncode}'}")
