@@ -1,0 +1,36 @@
+#include "engine/anim/Routine.h"
+
+#include "engine/system/Clock.h"
+
+namespace reelpath {
+
+std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Handle finished) const noexcept {
+    const promise_type& promise = finished.promise();
+    return promise.state->stopped ? std::noop_coroutine() : promise.caller;
+}
+
+Routine::Handle Routine::await_suspend(Handle caller) const {
+    handle_.promise().state = caller.promise().state;
+    handle_.promise().caller = caller;
+    return handle_;
+}
+
+void Routine::await_resume() const {
+    if (handle_.promise().failure) std::rethrow_exception(handle_.promise().failure);
+}
+
+void Wait::await_suspend(Routine::Handle waiter) {
+    RoutineState& state = *waiter.promise().state;
+    state.resumePoint = waiter;
+    state.isReady = std::move(isReady_);
+}
+
+Wait NextFrame() {
+    return Wait([] { return true; });
+}
+
+Wait Seconds(double seconds) {
+    return Wait([due = Clock::Get().Time() + seconds] { return Clock::Get().Time() + Clock::kTolerance >= due; });
+}
+
+}  // namespace reelpath

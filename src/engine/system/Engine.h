@@ -1,0 +1,43 @@
+// Owns the engine's services, in the order in which they need each other, and runs the frames.
+#pragma once
+
+#include <memory>
+
+#include "engine/system/Clock.h"
+#include "engine/system/Files.h"
+#include "engine/system/Window.h"
+
+namespace reelpath {
+
+struct EngineOptions {
+    Path gameFolder;
+    Path dataFolder;
+    WindowOptions window;
+    Clock::Mode clock = Clock::Mode::Real;
+};
+
+class Engine {
+public:
+    // Throws an Error that names the cause.
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    // Runs frames in real time until the application quits.
+    void Run();
+    // Waits for the next frame's turn and runs it.
+    void RunFrame();
+
+    // One frame up to its layout: input, components, routines, tweens. It comes `seconds` after the last.
+    void Update(double seconds);
+    // Shows the frame, if it differs from the last one shown.
+    void Draw();
+
+private:
+    struct Services;
+
+    void LayOut();
+
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace reelpath

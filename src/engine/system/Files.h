@@ -1,0 +1,24 @@
+// Reading and replacing whole files, and keeping names inside their folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace reelpath {
+
+using Path = std::filesystem::path;
+
+// The path of `name` below `folder`; none for a name that is empty, absolute or has a ".." part.
+std::optional<Path> PathInside(const Path& folder, std::string_view name);
+
+bool IsFile(const Path& path);
+
+// Throws an Error that names the file.
+std::string ReadFile(const Path& path);
+
+// Leaves either the old or the new content, wherever the program is killed. Makes missing folders; throws an Error.
+void ReplaceFile(const Path& path, std::string_view content);
+
+}  // namespace reelpath

@@ -1,0 +1,50 @@
+// The log, written to standard error. Any thread may write to it.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace reelpath::Log {
+
+enum class Level { Info, Warning, Error, Fatal };
+
+void Write(Level level, std::string_view message);
+
+// Hands every message to `listener` in place of standard error; an empty function undoes that.
+void Redirect(std::function<void(Level, std::string_view)> listener);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Fatal(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Fatal, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Runs game code on the engine's behalf. What it throws is logged, so that one faulty handler does not end the game.
+template <class Action>
+void Guarded(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        Write(Level::Error, failure.what());
+    }
+}
+
+}  // namespace reelpath::Log

@@ -1,0 +1,33 @@
+// Cutting texts up and reading numbers and colours from them.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/Math.h"
+
+namespace reelpath {
+
+std::string_view Trim(std::string_view text);
+
+// Empty pieces are kept.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// The pieces between runs of white space.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
+// None unless the whole text is one number that fits the type.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseColor(std::string_view text);
+
+}  // namespace reelpath

@@ -1,0 +1,31 @@
+#include "support/LogWatch.h"
+
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+namespace reelpath {
+
+LogWatch::LogWatch() {
+    Log::Redirect([this](Log::Level level, std::string_view text) {
+        const std::scoped_lock lock(mutex_);
+        messages_.push_back({level, std::string(text)});
+    });
+}
+
+LogWatch::~LogWatch() {
+    Log::Redirect({});
+    for (const auto& [level, text] : messages_) {
+        if (level >= Log::Level::Error) ADD_FAILURE() << "an unexpected error was logged: " << text;
+    }
+    if (!testing::Test::HasFailure()) return;
+    for (const Message& message : messages_) std::cerr << "log: " << message.text << '\n';
+}
+
+int LogWatch::Take(std::string_view text) {
+    const std::scoped_lock lock(mutex_);
+    return std::erase_if(messages_,
+                         [&](const Message& message) { return message.text.find(text) != std::string::npos; });
+}
+
+}  // namespace reelpath

@@ -1,0 +1,30 @@
+// Collects the log while it lives, and at its end fails the test for every error that the test did not take.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/system/Log.h"
+
+namespace reelpath {
+
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+
+    // Removes the messages that hold `text`, at any level, and counts them.
+    int Take(std::string_view text);
+
+private:
+    struct Message {
+        Log::Level level;
+        std::string text;
+    };
+
+    std::mutex mutex_;
+    std::vector<Message> messages_;
+};
+
+}  // namespace reelpath

@@ -1,0 +1,26 @@
+// Measures the game against its speed targets. Arguments name the groups to run; the default is all.
+
+#include <cstdlib>
+
+#include "bench/Bench.h"
+#include "engine/system/Log.h"
+#include "engine/ui/LayoutValue.h"
+
+int main(int argc, char** argv) {
+    using namespace reelpath;
+    const Choices<void (*)()> groups = {{"frames", bench::Frames}};
+
+    Log::Redirect([](Log::Level level, std::string_view message) {
+        if (level != Log::Level::Info) fmt::print(stderr, "{}\n", message);
+    });
+    try {
+        for (int i = 1; i < argc; ++i) ParseChoice<void (*)()>(argv[i], groups)();
+        for (const auto& [name, run] : groups) {
+            if (argc == 1) run();
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "reelpath-bench: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
