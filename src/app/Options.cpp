@@ -33,6 +33,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
     line.set_version_flag("--version", REELPATH_VERSION);
     line.add_option("--game", engine.gameFolder, "The folder of the game's content")->type_name("DIR");
     line.add_option("--data", engine.dataFolder, "The folder for settings and downloads")->type_name("DIR");
+    line.add_option("--ca-file", engine.http.caFile, "One more certificate to trust")->type_name("PEM");
     line.add_option_function<std::string>(
             "--size", [&](const std::string& text) { engine.window.size = ParseSize(text); }, "The window's size")
         ->type_name("WxH");

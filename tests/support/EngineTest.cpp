@@ -24,8 +24,9 @@ void TestForm::Describe(LayoutTypeBuilder<TestForm>& type) {
         .Handler("DestroySource", &TestForm::DestroySource);
 }
 
-EngineTest::EngineTest()
-    : engine(Driver::Prepared({.gameFolder = gameFolder.Get(), .dataFolder = dataFolder.Get(), .window = {}})),
+EngineTest::EngineTest(const HttpOptions& http)
+    : engine(Driver::Prepared(
+          {.gameFolder = gameFolder.Get(), .dataFolder = dataFolder.Get(), .window = {}, .http = http})),
       stage(Scene::Get().Root().Adopt(Layout::Build(kStage, "stage"))) {
     LayoutTypes::Get().Add<TestForm>("TestForm");
 }

@@ -37,7 +37,7 @@ private:
 
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    explicit EngineTest(const HttpOptions& http = {});
 
     // Shows a TestForm with that content and lets one frame pass.
     SceneObject& Show(const std::string& content, const std::string& formAttributes = "");

@@ -39,9 +39,10 @@ double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-double MedianMs(int runs, const std::function<void()>& action) {
+double MedianMs(int runs, const std::function<void()>& action, const std::function<void()>& prepare) {
     std::vector<double> times(runs);
     for (double& time : times) {
+        prepare();
         const double start = WallSeconds();
         action();
         time = (WallSeconds() - start) * 1000;

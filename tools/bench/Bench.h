@@ -19,13 +19,18 @@ double WallSeconds();
 // Of all threads of this process.
 double CpuSeconds();
 
-// The median time of `action`, in milliseconds.
-double MedianMs(int runs, const std::function<void()>& action);
+// The median time of `action`, in milliseconds. `prepare` runs before each, off the clock.
+double MedianMs(
+    int runs, const std::function<void()>& action, const std::function<void()>& prepare = [] {});
 
 // The built game in an offscreen 1920x1080 window.
 EngineOptions OffscreenOptions(const TemporaryFolder& data, Clock::Mode clock);
 
 // The groups of benchmarks.
 void Frames();
+void Video();
+
+// The process whose cost Video compares with mpv's.
+void PlayInWindow(const std::string& clip);
 
 }  // namespace reelpath::bench

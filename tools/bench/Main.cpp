@@ -8,12 +8,17 @@
 
 int main(int argc, char** argv) {
     using namespace reelpath;
-    const Choices<void (*)()> groups = {{"frames", bench::Frames}};
+    const Choices<void (*)()> groups = {{"frames", bench::Frames}, {"video", bench::Video}};
 
     Log::Redirect([](Log::Level level, std::string_view message) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", message);
     });
+    setenv("ALSOFT_DRIVERS", "null", true);  // mixes in real time, and plays to nobody
     try {
+        if (argc == 3 && std::string_view(argv[1]) == "--play") {
+            bench::PlayInWindow(argv[2]);
+            return EXIT_SUCCESS;
+        }
         for (int i = 1; i < argc; ++i) ParseChoice<void (*)()>(argv[i], groups)();
         for (const auto& [name, run] : groups) {
             if (argc == 1) run();

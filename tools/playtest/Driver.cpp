@@ -2,16 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/system/Application.h"
+#include "engine/system/Background.h"
 #include "engine/ui/Compositor.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "playtest/Widgets.h"
 
 namespace reelpath {
+namespace {
+
+// Waits as long as threads are computing, and up to one step's time for those that wait for the network themselves.
+void AwaitThreads() {
+    using RealTime = std::chrono::steady_clock;
+    const Background& background = Background::Get();
+    const auto start = RealTime::now();
+    while (RealTime::now() - start < Driver::kStep ? background.IsBusy() : background.IsComputing()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+}  // namespace
 
 EngineOptions Driver::Prepared(EngineOptions options) {
     options.window.offscreen = true;
@@ -21,6 +36,7 @@ EngineOptions Driver::Prepared(EngineOptions options) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Application::Get().IsQuitting(); ++i) {
+        AwaitThreads();
         engine_.Update(kStep.count());
         // Nobody sees the frames, so only those are drawn that the game itself could miss.
         if (Compositor::Get().HasSideEffects()) engine_.Draw();

@@ -10,7 +10,7 @@ Scene::Scene() {
     root_.shown_ = true;
 }
 
-Scene::~Scene() {
+void Scene::Clear() {
     Unload();
     root_.DestroyChildren();
 }

@@ -12,7 +12,7 @@ namespace reelpath {
 class Scene : public Service<Scene> {
 public:
     Scene();
-    ~Scene();
+    ~Scene() { Clear(); }
 
     SceneObject& Root() { return root_; }
 
@@ -24,6 +24,8 @@ public:
 
     // Destroys every object but the kept ones.
     void Unload();
+    // Destroys those too.
+    void Clear();
 
     void Update();
 

@@ -16,7 +16,7 @@ Application::Application(const Path& gameFolder, const Path& dataFolder) {
     std::filesystem::create_directories(dataFolder, error);
     if (error) throw Error("cannot make the data folder {}: {}", dataFolder.string(), error.message());
     gameFolder_ = std::filesystem::absolute(gameFolder);
-    dataFolder_ = std::filesystem::absolute(dataFolder);
+    dataFolder_ = std::filesystem::canonical(dataFolder);
 }
 
 Path Application::DefaultGameFolder() {

@@ -5,12 +5,15 @@
 
 #include "engine/anim/Routines.h"
 #include "engine/anim/Tweens.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
+#include "engine/system/Background.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Resources.h"
+#include "engine/system/SecureStorage.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/AutoLayout.h"
 #include "engine/ui/Compositor.h"
@@ -33,6 +36,9 @@ struct Engine::Services {
           clock(options.clock),
           fonts(application.GameFolder() / "Resources"),
           window(options.window),
+          audio(clock.IsStepped()),
+          http(options.http, application.MediaFolder()),
+          secureStorage(application.DataFolder()),
           resources(application.GameFolder() / "Resources") {}
 
     Application application;
@@ -41,6 +47,10 @@ struct Engine::Services {
     FontLibrary fonts;
     Window window;
     Renderer renderer;
+    AudioDevice audio;
+    Background background;
+    HttpClient http;
+    SecureStorage secureStorage;
     Resources resources;
     LayoutTypes layoutTypes;
     Compositor compositor;
@@ -55,7 +65,11 @@ struct Engine::Services {
 
 Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(options)) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // The players hand their decoders to other threads to be ended, and those still use the HTTP client.
+    services_->scene.Clear();
+    services_->background.Finish();
+}
 
 void Engine::Run() {
     while (!services_->application.IsQuitting()) RunFrame();
@@ -71,6 +85,8 @@ void Engine::RunFrame() {
 void Engine::Update(double seconds) {
     Services& services = *services_;
     services.clock.Advance(seconds);
+    services.audio.Update(seconds);
+    services.background.Deliver();
     LayOut();  // for what was changed between frames, before the pointer meets it
     services.input.Update();
     services.scene.Update();

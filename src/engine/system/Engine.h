@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/http/HttpClient.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Window.h"
@@ -13,7 +14,9 @@ struct EngineOptions {
     Path gameFolder;
     Path dataFolder;
     WindowOptions window;
+    // Under a stepped clock the game is silent.
     Clock::Mode clock = Clock::Mode::Real;
+    HttpOptions http = {};
 };
 
 class Engine {
@@ -27,7 +30,7 @@ public:
     // Waits for the next frame's turn and runs it.
     void RunFrame();
 
-    // One frame up to its layout: input, components, routines, tweens. It comes `seconds` after the last.
+    // One frame up to its layout: callbacks, input, components, routines, tweens. It comes `seconds` after the last.
     void Update(double seconds);
     // Shows the frame, if it differs from the last one shown.
     void Draw();

@@ -19,9 +19,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "engine/video/SubtitleDisplay.h"
+#include "engine/video/VideoDisplay.h"
 
 namespace reelpath {
 namespace {
+
+const Choices<Image::Fit> kFits = {
+    {"stretch", Image::Fit::Stretch}, {"contain", Image::Fit::Contain}, {"cover", Image::Fit::Cover}};
 
 template <class T>
 auto WithGraphic(LayoutTypeBuilder<T> type) {
@@ -57,6 +62,7 @@ LayoutTypes::LayoutTypes() {
     AddGraphicTypes();
     AddControlTypes();
     AddArrangingTypes();
+    AddVideoTypes();
 
     Add<Animator>("Animator")
         .Custom("clips",
@@ -93,8 +99,7 @@ void LayoutTypes::AddCanvasTypes() {
 void LayoutTypes::AddGraphicTypes() {
     WithGraphic(Add<Image>("Image"))
         .Attribute("sprite", &Image::SetSprite)
-        .Choice("fit", &Image::SetFit,
-                {{"stretch", Image::Fit::Stretch}, {"contain", Image::Fit::Contain}, {"cover", Image::Fit::Cover}})
+        .Choice("fit", &Image::SetFit, kFits)
         .Choice("fill", &Image::SetFill,
                 {{"left", Image::Fill::FromLeft},
                  {"right", Image::Fill::FromRight},
@@ -183,6 +188,17 @@ void LayoutTypes::AddArrangingTypes() {
     for (const char* attribute : {"preferredWidth", "preferredHeight", "minSize", "maxWidth", "ignoreLayout"}) {
         Imply(attribute, "LayoutElement");
     }
+}
+
+void LayoutTypes::AddVideoTypes() {
+    Add<VideoPlayer>("VideoPlayer");
+    Add<VideoDisplay>("VideoDisplay")
+        .Attribute("player", &VideoDisplay::SetPlayer)
+        .Attribute("hitTarget", &VideoDisplay::SetHitTarget)
+        .Choice("fit", &VideoDisplay::SetFit, kFits);
+    Add<SubtitleDisplay>("SubtitleDisplay")
+        .Attribute("player", &SubtitleDisplay::player)
+        .Attribute("label", &SubtitleDisplay::label);
 }
 
 const LayoutType* LayoutTypes::Find(std::string_view tag) const {

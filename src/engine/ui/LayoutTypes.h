@@ -162,6 +162,7 @@ private:
     void AddGraphicTypes();
     void AddControlTypes();
     void AddArrangingTypes();
+    void AddVideoTypes();
 
     std::map<std::string, LayoutType, std::less<>> types_;
     std::map<std::string, std::string, std::less<>> implied_;

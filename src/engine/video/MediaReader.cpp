@@ -1,0 +1,205 @@
+#include "engine/video/MediaReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+namespace reelpath {
+namespace {
+
+// Packets are read this far past the last decoded picture, so that the sound among them is decoded in good time.
+constexpr double kReadAhead = 2.5;
+constexpr size_t kMostPacketBytes = 32 << 20;
+constexpr size_t kLargePacket = 512 << 10;
+// A file keeps its tracks closer together than this. Sound that lags further has a gap, or has ended.
+constexpr double kInterleave = 1.5;
+// Sound whose time stamp is off by less is joined on as it is.
+constexpr double kSoundJitter = 0.02;
+// An encoder's padding makes the sound up to this much longer than the picture.
+constexpr double kSoundPadding = 0.1;
+// A file that ends this long before it should has been cut short.
+constexpr double kMissingTail = 0.5;
+// Time stamps are rounded, so a picture this little after the asked time is the one that was meant.
+constexpr double kTimeRounding = 0.001;
+// Silence is held in memory, so a time stamp that leaps further is taken for damage.
+constexpr double kLongestGap = 600;
+
+const AVStream& PictureTrack(Demuxer& demuxer) {
+    const AVStream* track = demuxer.Select(AVMEDIA_TYPE_VIDEO);
+    if (!track) throw Error("it holds no picture");
+    return *track;
+}
+
+// Each further thread holds another picture in memory and delays the first one.
+int DecoderThreads() {
+    return std::clamp<int>(std::thread::hardware_concurrency() / 2, 1, 2);
+}
+
+bool IsPlanarYuv(int format) {
+    constexpr AVPixelFormat kFormats[] = {AV_PIX_FMT_YUV420P,  AV_PIX_FMT_YUV422P,  AV_PIX_FMT_YUV444P,
+                                          AV_PIX_FMT_YUVJ420P, AV_PIX_FMT_YUVJ422P, AV_PIX_FMT_YUVJ444P};
+    return std::ranges::find(kFormats, format) != std::end(kFormats);
+}
+
+std::int64_t Samples(double seconds) {
+    return std::llround(seconds * kSampleRate);
+}
+
+}  // namespace
+
+MediaReader::MediaReader(ByteStream& bytes)
+    : bytes_(bytes),
+      demuxer_(bytes),
+      pictureTrack_(PictureTrack(demuxer_)),
+      soundTrack_(demuxer_.Select(AVMEDIA_TYPE_AUDIO)),
+      picture_(pictureTrack_, DecoderThreads()),
+      converter_(nullptr, sws_freeContext),
+      origin_(pictureTrack_.start_time == AV_NOPTS_VALUE ? 0 : picture_.Seconds(pictureTrack_.start_time)),
+      duration_(demuxer_.Duration(pictureTrack_)) {
+    if (!soundTrack_) return;
+    sound_.emplace(*soundTrack_);
+    if (const double sound = demuxer_.Duration(*soundTrack_); sound > duration_ + kSoundPadding) duration_ = sound;
+}
+
+void MediaReader::Seek(double time) {
+    StartReadingAt(time);
+    picture_.Reset();
+    packets_.clear();
+    packetBytes_ = 0;
+    lapStart_ = 0;
+    target_ = decodedUntil_ = time;
+    candidate_.reset();
+    soundUntil_ = Samples(time);
+    pictures_.clear();
+    samples_.clear();
+}
+
+void MediaReader::StartReadingAt(double time) {
+    demuxer_.Seek(pictureTrack_, std::llround((origin_ + time) / av_q2d(pictureTrack_.time_base)));
+    if (sound_) sound_->Reset();
+    soundFlows_ = false;
+    readUntil_.reset();
+    atEnd_ = false;
+}
+
+bool MediaReader::Step(bool wantsPicture, bool looping) {
+    if (wantsPicture && !packets_.empty()) {
+        DecodePacket();
+        return true;
+    }
+    if (!wantsPicture && !WantsToReadAhead()) return false;
+    if (atEnd_) {
+        if (!looping) return false;
+        lapStart_ += duration_;
+        StartReadingAt(0);
+    }
+    ReadPacket();
+    return true;
+}
+
+bool MediaReader::WantsToReadAhead() const {
+    const bool farAhead = lapStart_ + readUntil_.value_or(0) > decodedUntil_ + kReadAhead;
+    if (farAhead || packetBytes_ > kMostPacketBytes) return false;
+    // Waiting for the network would keep the packets that are there from being decoded.
+    const bool soundIsDue = sound_ && PcmSeconds(soundUntil_) < decodedUntil_;
+    return soundIsDue || bytes_.HasBuffered(kLargePacket);
+}
+
+void MediaReader::ReadPacket() {
+    PacketPtr packet = demuxer_.Read();
+    if (!packet) return FinishLap();
+    if (soundTrack_ && packet->stream_index == soundTrack_->index) return DecodeSound(packet.get());
+    if (packet->stream_index != pictureTrack_.index) return;
+
+    const double end = packet->pts == AV_NOPTS_VALUE ? 0 : picture_.Seconds(packet->pts + packet->duration) - origin_;
+    readUntil_ = std::max(readUntil_.value_or(0), end);
+    PadSoundTo(lapStart_ + *readUntil_ - kInterleave);
+    packetBytes_ += packet->size;
+    packets_.push_back({std::move(packet), lapStart_});
+}
+
+void MediaReader::FinishLap() {
+    if (sound_) DecodeSound(nullptr);
+    const double readEnd = std::max(readUntil_.value_or(0), PcmSeconds(soundUntil_) - lapStart_);
+    if (!readUntil_ || readEnd < duration_ - kMissingTail) throw Error("it is cut short");
+    if (duration_ == 0) duration_ = std::max(readEnd, kSoundPadding);
+    PadSoundTo(LapEnd());
+    packets_.push_back({nullptr, lapStart_});
+    atEnd_ = true;
+}
+
+void MediaReader::DecodePacket() {
+    const Packet packet = std::move(packets_.front());
+    packets_.pop_front();
+    picture_.Send(packet.data.get());
+    while (FramePtr frame = picture_.Receive()) AddPicture(std::move(frame), packet.lapStart);
+    if (packet.data) {
+        packetBytes_ -= packet.data->size;
+        return;
+    }
+    picture_.Reset();
+    if (candidate_) pictures_.push_back(*std::exchange(candidate_, std::nullopt));
+    target_.reset();
+}
+
+void MediaReader::AddPicture(FramePtr frame, double lapStart) {
+    if (frame->best_effort_timestamp == AV_NOPTS_VALUE) throw Error("its pictures have no times");
+    const double time = lapStart + picture_.Seconds(frame->best_effort_timestamp) - origin_;
+    if (pictureTrack_.sample_aspect_ratio.num > 0) frame->sample_aspect_ratio = pictureTrack_.sample_aspect_ratio;
+    VideoFrame picture{time, ToPlanes(std::move(frame))};
+    if (target_ && time <= *target_ + kTimeRounding) {
+        candidate_ = std::move(picture);
+        return;
+    }
+    if (candidate_) pictures_.push_back(*std::exchange(candidate_, std::nullopt));
+    target_.reset();
+    decodedUntil_ = time;
+    pictures_.push_back(std::move(picture));
+}
+
+// The shader takes the usual formats as they are. The rare others are converted here.
+FramePtr MediaReader::ToPlanes(FramePtr frame) {
+    if (IsPlanarYuv(frame->format)) return frame;
+    const auto format = static_cast<AVPixelFormat>(frame->format);
+    converter_.reset(sws_getCachedContext(converter_.release(), frame->width, frame->height, format, frame->width,
+                                          frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    FramePtr planes(av_frame_alloc());
+    CheckAv(converter_ ? sws_scale_frame(converter_.get(), planes.get(), frame.get()) : AVERROR(ENOSYS),
+            "its pictures cannot be converted");
+    av_frame_copy_props(planes.get(), frame.get());
+    if (av_pix_fmt_desc_get(format)->flags & AV_PIX_FMT_FLAG_RGB) {
+        planes->colorspace = AVCOL_SPC_SMPTE170M;
+        planes->color_range = AVCOL_RANGE_MPEG;
+    }
+    return planes;
+}
+
+void MediaReader::DecodeSound(const AVPacket* packet) {
+    sound_->Decode(packet, [this](double fileTime, const Pcm& samples) {
+        const double time = lapStart_ + fileTime - origin_;
+        const bool joinsOn = soundFlows_ && std::abs(time - PcmSeconds(soundUntil_)) < kSoundJitter;
+        if (!joinsOn) PadSoundTo(time);
+        const std::int64_t count = std::ssize(samples);
+        const std::int64_t first = joinsOn ? 0 : std::clamp<std::int64_t>(soundUntil_ - Samples(time), 0, count);
+        const std::int64_t room = duration_ > 0 ? Samples(LapEnd()) - soundUntil_ : count;
+        const std::int64_t taken = std::clamp<std::int64_t>(room, 0, count - first);
+        samples_.insert(samples_.end(), samples.begin() + first, samples.begin() + first + taken);
+        soundUntil_ += taken;
+        soundFlows_ |= taken > 0;
+    });
+}
+
+void MediaReader::PadSoundTo(double time) {
+    if (duration_ > 0) time = std::min(time, LapEnd());
+    if (!sound_ || time <= PcmSeconds(soundUntil_)) return;
+    if (time > PcmSeconds(soundUntil_) + kLongestGap) throw Error("its time stamps are damaged");
+    samples_.resize(samples_.size() + Samples(time) - soundUntil_);
+    soundUntil_ = Samples(time);
+}
+
+}  // namespace reelpath

@@ -1,0 +1,85 @@
+// Reads and decodes one video, a small step at a time, into pictures and unbroken sound on one timeline.
+// It belongs to one thread. Failures throw an Error.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/video/Demuxer.h"
+#include "engine/video/SoundDecoder.h"
+#include "engine/video/VideoFrame.h"
+
+struct SwsContext;
+
+namespace reelpath {
+
+class MediaReader {
+public:
+    explicit MediaReader(ByteStream& bytes);
+
+    bool HasSound() const { return sound_.has_value(); }
+    // Of one lap; 0 until the end has been read, when the file does not say.
+    double Duration() const { return duration_; }
+
+    // Starts the timeline anew. The first picture to come is the one that shows at `time`; the sound begins just there.
+    void Seek(double time);
+
+    // Does one piece of work; false when there is none. With `looping`, the end leads on to another lap.
+    bool Step(bool wantsPicture, bool looping);
+
+    // Every picture up to the end of the last lap has come out.
+    bool IsDrained() const { return atEnd_ && packets_.empty(); }
+    double LapEnd() const { return lapStart_ + duration_; }
+
+    std::vector<VideoFrame> TakePictures() { return std::exchange(pictures_, {}); }
+    Pcm TakeSound() { return std::exchange(samples_, {}); }
+
+private:
+    struct Packet {
+        // Null marks the end of a lap.
+        PacketPtr data;
+        double lapStart;
+    };
+
+    void StartReadingAt(double time);
+    bool WantsToReadAhead() const;
+    void ReadPacket();
+    void FinishLap();
+    void DecodePacket();
+    void AddPicture(FramePtr frame, double lapStart);
+    FramePtr ToPlanes(FramePtr frame);
+    void DecodeSound(const AVPacket* packet);
+    void PadSoundTo(double time);
+
+    ByteStream& bytes_;
+    Demuxer demuxer_;
+    const AVStream& pictureTrack_;
+    const AVStream* soundTrack_;
+    Codec picture_;
+    std::optional<SoundDecoder> sound_;
+    std::unique_ptr<SwsContext, void (*)(SwsContext*)> converter_;
+    // The file's time of the first picture.
+    double origin_;
+    double duration_;
+
+    std::deque<Packet> packets_;
+    size_t packetBytes_ = 0;
+    double lapStart_ = 0;
+    // How far into this lap the picture has been read; none before its first packet.
+    std::optional<double> readUntil_;
+    bool atEnd_ = false;
+
+    // While seeking: the asked time, and the latest picture that is not after it.
+    std::optional<double> target_;
+    std::optional<VideoFrame> candidate_;
+    double decodedUntil_ = 0;
+    std::int64_t soundUntil_ = 0;  // in samples
+    // The first sound after a jump is cut to the very sample; what follows is joined on.
+    bool soundFlows_ = false;
+
+    std::vector<VideoFrame> pictures_;
+    Pcm samples_;
+};
+
+}  // namespace reelpath
