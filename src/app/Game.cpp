@@ -1,13 +1,23 @@
 #include "app/Game.h"
 
-#include "engine/scene/Scene.h"
-#include "engine/system/Application.h"
-#include "engine/ui/Layout.h"
+#include "app/FormRegistry.h"
+#include "app/GameProcedures.h"
+#include "core/AssetUtility.h"
+#include "core/CoreTypes.h"
+#include "core/ServerAPI.h"
+#include "framework/FrameworkTypes.h"
 
 namespace reelpath {
 
-Game::Game(const Options& options) : engine_(options.engine) {
-    Scene::Get().Root().Adopt(Layout::Load(Application::Get().GameFolder() / "Resources/Scenes/Main.xml"));
+Game::Game(const Options& options) : engine_(options.engine), scenes_(AssetUtility::GetSceneAsset("Main")) {
+    Const::ServerAPI::UseServer(options.server);
+
+    LayoutTypes& types = LayoutTypes::Get();
+    AddFrameworkTypes(types);
+    AddCoreTypes(types);
+    AddFormTypes(types);
+    types.Add<GameProcedures>("GameProcedures");
+    scenes_.LoadFirstScene();
 }
 
 }  // namespace reelpath

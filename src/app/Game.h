@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "framework/SceneLoader.h"
 
 namespace reelpath {
 
@@ -14,6 +15,7 @@ public:
 
 private:
     Engine engine_;
+    SceneLoader scenes_;
 };
 
 }  // namespace reelpath

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <regex>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/system/Application.h"
@@ -20,6 +22,15 @@ PixelSize ParseSize(std::string_view text) {
     return size;
 }
 
+std::string ParseOrigin(std::string url) {
+    if (url.ends_with('/')) url.pop_back();
+    // The token and the password go to this address, so it is never plain http.
+    if (!std::regex_match(url, std::regex(R"(https://[^/?#@\s]+)"))) {
+        throw Error("--server: \"{}\" is not an address like https://localhost:8443", url);
+    }
+    return url;
+}
+
 }  // namespace
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, const std::string& description) {
@@ -33,6 +44,9 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
     line.set_version_flag("--version", REELPATH_VERSION);
     line.add_option("--game", engine.gameFolder, "The folder of the game's content")->type_name("DIR");
     line.add_option("--data", engine.dataFolder, "The folder for settings and downloads")->type_name("DIR");
+    line.add_option_function<std::string>(
+            "--server", [&](const std::string& url) { options.server = ParseOrigin(url); }, "The game's server")
+        ->type_name("URL");
     line.add_option("--ca-file", engine.http.caFile, "One more certificate to trust")->type_name("PEM");
     line.add_option_function<std::string>(
             "--size", [&](const std::string& text) { engine.window.size = ParseSize(text); }, "The window's size")

@@ -13,6 +13,8 @@ struct Options {
     static std::optional<Options> Parse(int argc, const char* const* argv, const std::string& description);
 
     EngineOptions engine;
+    // The server's origin, in place of the build's.
+    std::string server = {};
 };
 
 }  // namespace reelpath

@@ -39,6 +39,7 @@ TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
         {"reelpath", "--frobnicate", "--frobnicate"},
         {"reelpath", "--size 12x", "--size: \"12x\" is not a size"},
         {"reelpath", "--game /nowhere", "the game folder /nowhere does not exist"},
+        {"reelpath", "--server http://localhost", "--server: \"http://localhost\" is not an address"},
         {"reelpath", game, "no display"},
         {"reelpath-playtest", game, "Main.xml: Main: unknown attribute \"wobble\""},
     };

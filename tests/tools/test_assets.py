@@ -1,6 +1,7 @@
 """Runs the asset builder as the build does, on a small source tree of its own."""
 
 import fcntl
+import json
 import shutil
 import struct
 import subprocess
@@ -8,6 +9,7 @@ import sys
 import tempfile
 import unittest
 import zlib
+from array import array
 from pathlib import Path
 
 BUILDER = Path(__file__).resolve().parents[2] / "tools/assets"
@@ -16,6 +18,11 @@ CARD = "assets/Resources/Common/card.svg"
 DOT = "assets/Resources/Icons/dot.svg"
 SHAPES = "assets/Resources/_parts/shapes.svg"
 COLOURS = "assets/Resources/_colours.svg"
+WORDS = "assets/Words/Common.toml"
+TUNE = "assets/Sounds/Music/Tune.toml"
+
+RES = "Assets/GameMain/Res"
+LANGUAGES = ("en", "cn", "tc", "jpn", "krn")
 
 
 def svg(body="", attributes=""):
@@ -26,6 +33,18 @@ def colours(colour):
     return svg(f'<linearGradient id="ink"><stop stop-color="{colour}"/></linearGradient>')
 
 
+def word(word_id=34, **changes):
+    texts = {language: f"{language} 章 {{0}}" for language in LANGUAGES} | changes
+    lines = [f'{language} = "{text}"\n' for language, text in texts.items() if text is not None]
+    return f"[{word_id}]\n{''.join(lines)}"
+
+
+def tune(notes=". C3", loudness=-12):
+    """A loop of one second, whose last note rings on past its end."""
+    part = f'[[part]]\ninstrument = "music box"\nnotes = "{notes}"'
+    return f'id = 7\ndescription = "A tune"\nloudness = {loudness}\nloop = true\n{part}'
+
+
 SOURCES = {
     CARD: svg('<use href="../_parts/shapes.svg#sheet"/><g id="box"/>', 'data-border="1 2 3 4"'),
     SHAPES: svg('<use id="sheet" href="#box" fill="url(../_colours.svg#ink)"/><rect id="box" width="12" height="8"/>'),
@@ -34,6 +53,9 @@ SOURCES = {
     "assets/Resources/Icons/_blue.svg": svg('<rect width="12" height="8" fill="blue"/>'),
     "assets/Resources/Fonts.json": "{}",
     "assets/Forms/MenuForm.xml": "<Form/>",
+    "assets/Configs/BuildConfig.txt": "# none",
+    "assets/Tables/UIForm.toml": '100 = { AssetName = "MenuForm", PauseCoveredUIForm = true }',
+    WORDS: word(),
     "fonts/NotoSansCJK-Regular.ttc": "regular",
     "fonts/NotoSansCJK-Bold.ttc": "bold",
 }
@@ -76,18 +98,77 @@ class AssetBuilder(unittest.TestCase):
         rows = zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :], 4)
         return struct.unpack(">II", png[16:24]), rows[1:].hex()
 
+    def table(self, name):
+        text = (self.game / f"{RES}/DataTables/{name}.json").read_text(encoding="utf-8")
+        return [json.loads(line) for line in text.splitlines()]
+
+    def refusal(self, name, text):
+        """Builds with one file changed, expecting one line that names it, and puts the file back."""
+        self.write({name: text})
+        result = subprocess.run(self.command(), capture_output=True, text=True)
+        self.write({name: SOURCES.get(name)})
+        self.assertEqual(result.returncode, 1)
+        [message] = result.stderr.splitlines()
+        self.assertIn(name, message)
+        return message
+
     def test_builds_each_kind_of_source(self):
         copies = {
             "Resources/Fonts.json": "{}",
             "Resources/Fonts/NotoSansCJK-Regular.ttc": "regular",
             "Resources/Fonts/NotoSansCJK-Bold.ttc": "bold",
             "Assets/GameMain/Res/UI/UIForms/MenuForm.xml": "<Form/>",
+            "Assets/GameMain/Configs/BuildConfig.txt": "# none",
         }
         texts = {**copies, "Resources/Common/card.border": "1 2 3 4\n"}
-        self.assertEqual(self.build(), {*texts, "Resources/Common/card.png", "Resources/Icons/dot.png"})
+        built = self.build()
+        tables = {name for name in built if name.startswith(f"{RES}/DataTables/")}
+        self.assertEqual(built - tables, {*texts, "Resources/Common/card.png", "Resources/Icons/dot.png"})
+        self.assertEqual(len(tables), 26)
+        self.assertEqual(self.table("UIForm"), [{"Id": 100, "AssetName": "MenuForm", "PauseCoveredUIForm": True}])
+        self.assertEqual(self.table("Story"), [])
         self.assertEqual({name: (self.game / name).read_text() for name in texts}, texts)
         self.assertEqual(self.picture("Common/card"), ((12, 8), "ff0000"))
         self.assertEqual(self.picture("Icons/dot"), ((12, 8), "0000ff"))
+
+    def test_merges_the_word_files_into_a_table_for_each_language(self):
+        self.write({"assets/Words/Menu.toml": word(5, **dict.fromkeys(LANGUAGES, r"{1}\n{0}") | {"jpn": "{0}{1:f0}"})})
+        self.build()
+        for language in LANGUAGES:
+            first = "{0}{1:f0}" if language == "jpn" else "{1}\n{0}"
+            rows = [{"Id": 5, "text": first}, {"Id": 34, "text": f"{language} 章 {{0}}"}]
+            self.assertEqual(self.table(f"Word_{language}"), rows)
+
+    def test_refuses_faulty_words_and_scores(self):
+        self.write({"assets/Sounds/Music/Other.toml": tune().replace("id = 7", "id = 8")})
+        self.build()
+        faults = [
+            (WORDS, word(krn=None), 'word 34 has no text in "krn"'),
+            (WORDS, word(tc=" "), 'word 34 has no text in "tc"'),
+            (WORDS, word(jpn="{1}"), 'word 34 has {1} in "jpn" but {0} in "en"'),
+            (WORDS, word(cn="章"), 'word 34 has no placeholder in "cn"'),
+            (WORDS, word(fr="{0}"), 'word 34 has "fr"'),
+            (WORDS, word("title"), '"title" is not an id'),
+            (WORDS, word() + word(), "line 7"),
+            ("assets/Words/Menu.toml", word(), f"the id 34 is also given in {self.root / WORDS}"),
+            (TUNE, tune("C4 H4"), '"H4" is not a note'),
+            (TUNE, tune("C4 - | C4"), "bar 2"),
+            (TUNE, tune(loudness=0), "would clip"),
+            (TUNE, tune().replace("id = 7", "id = 8"), "the id 8 is also given"),
+        ]
+        for name, text, cause in faults:
+            with self.subTest(cause):
+                self.assertIn(cause, self.refusal(name, text))
+
+    def test_music_loops_without_a_gap(self):
+        self.write({TUNE: tune()})
+        self.build()
+        self.assertEqual(self.table("Music"), [{"Id": 7, "AssetName": "Tune", "Des": "A tune"}])
+        decode = ["ffmpeg", "-v", "error", "-i", self.game / f"{RES}/Music/Tune.mp3", "-f", "f32le", "-"]
+        left = array("f", subprocess.run(decode, capture_output=True, check=True).stdout)[::2]
+        self.assertEqual(len(left), 44100)
+        self.assertGreater(max(left[:500]), 0.05)
+        self.assertAlmostEqual(left[-1], left[0], delta=0.02)
 
     def test_rebuilds_only_what_is_out_of_date(self):
         self.build()
@@ -103,12 +184,14 @@ class AssetBuilder(unittest.TestCase):
         (self.game / "Resources/Fonts.json").unlink()
         self.assertEqual(self.build(), {"Resources/Fonts.json"})
 
-    def test_rebuilds_everything_when_its_code_changes_or_its_state_is_damaged(self):
+    def test_rebuilds_when_its_code_changes_or_its_state_is_damaged(self):
+        self.write({TUNE: tune()})
         self.builder = shutil.copytree(BUILDER, self.root / "tools/assets")
         everything = self.build()
-        with open(self.builder / "sprites.py", "a") as module:
-            module.write("# changed\n")
-        self.assertEqual(self.build(), everything)
+        for name, spared in (("sprites.py", {f"{RES}/Music/Tune.mp3"}), ("synth/instruments.py", set())):
+            with open(self.builder / name, "a") as module:
+                module.write("# changed\n")
+            self.assertEqual(self.build(), everything - spared)
 
         self.write({"out/assets-state.json": '{"game/'})
         self.assertEqual(self.build(), everything)
@@ -137,13 +220,7 @@ class AssetBuilder(unittest.TestCase):
         ]
         for name, text, cause in faults:
             with self.subTest(cause):
-                self.write({name: text})
-                result = subprocess.run(self.command(), capture_output=True, text=True)
-                self.write({name: SOURCES.get(name)})
-                self.assertEqual(result.returncode, 1)
-                [message] = result.stderr.splitlines()
-                self.assertIn(name, message)
-                self.assertIn(cause, message)
+                self.assertIn(cause, self.refusal(name, text))
                 self.assertEqual(self.picture("Common/card"), ((12, 8), "ff0000"))
                 self.assertEqual(list(self.game.rglob(".*")), [])
             self.build()

@@ -4,10 +4,10 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import copies, runner, sprites
+from . import copies, runner, sounds, sprites, tables, words
 from .job import BuildError, Sources
 
-KINDS = (sprites, copies)
+KINDS = (sounds, sprites, copies, tables, words)
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 SYSTEM_FONTS = Path("/usr/share/fonts/opentype/noto")

@@ -1,4 +1,4 @@
-"""Files that reach the game folder as they are: resources other than art, form layouts and fonts."""
+"""Files that reach the game folder as they are: resources other than art, form layouts, config texts and fonts."""
 
 import shutil
 from collections.abc import Iterator
@@ -18,6 +18,9 @@ def jobs(sources: Sources) -> Iterator[Job]:
     for name, path in source_files(sources.forms):
         if name.endswith(".xml"):
             yield _copy(path, f"game/Assets/GameMain/Res/UI/UIForms/{name}")
+
+    for name, path in source_files(sources.configs):
+        yield _copy(path, f"game/Assets/GameMain/Configs/{name}")
 
     for name in FONTS:
         path = sources.fonts / name

@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import tomllib
 from collections.abc import Callable, Iterator
 from dataclasses import dataclass
 from pathlib import Path
@@ -12,6 +13,7 @@ class BuildError(Exception):
 
     def __init__(self, file: Path, cause: str):
         super().__init__(f"{file}: {cause}")
+        self.cause = cause
 
 
 @dataclass(frozen=True)
@@ -20,11 +22,15 @@ class Job:
 
     `action` runs on a worker thread. It is given one scratch path for each output, in order and
     with the output's extension, and writes them all or raises `BuildError`.
+
+    A job runs again when any module of the builder changes, unless it is slow enough to be worth
+    naming in `code` the only ones that decide its result.
     """
 
     outputs: list[str]
     inputs: list[Path]
     action: Callable[..., object]
+    code: tuple[Path, ...] = ()
 
 
 @dataclass(frozen=True)
@@ -42,6 +48,26 @@ class Sources:
     def forms(self) -> Path:
         return self.root / "assets/Forms"
 
+    @property
+    def configs(self) -> Path:
+        return self.root / "assets/Configs"
+
+    @property
+    def tables(self) -> Path:
+        return self.root / "assets/Tables"
+
+    @property
+    def words(self) -> Path:
+        return self.root / "assets/Words"
+
+    @property
+    def sounds(self) -> Path:
+        return self.root / "assets/Sounds"
+
+    @property
+    def story_tables(self) -> Path:
+        return self.root / "sample/Tables"
+
 
 def source_files(folder: Path, prefix: str = "") -> Iterator[tuple[str, Path]]:
     """Yields the relative name and the path of each file below `folder`, which may be absent.
@@ -57,6 +83,19 @@ def source_files(folder: Path, prefix: str = "") -> Iterator[tuple[str, Path]]:
             yield from source_files(folder / entry.name, f"{prefix}{entry.name}/")
         else:
             yield prefix + entry.name, folder / entry.name
+
+
+def toml_files(folder: Path) -> list[Path]:
+    return [path for name, path in source_files(folder) if name.endswith(".toml")]
+
+
+def read_toml(file: Path) -> dict:
+    try:
+        return tomllib.loads(file.read_bytes().decode())
+    except UnicodeDecodeError:
+        raise BuildError(file, "is not UTF-8") from None
+    except tomllib.TOMLDecodeError as error:
+        raise BuildError(file, f"is not well-formed: {error}") from None
 
 
 def run_tool(command: list[str | Path], *, package: str, source: Path, stdin: bytes = b"") -> None:

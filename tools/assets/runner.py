@@ -29,12 +29,12 @@ def build(jobs: Iterable[Job], out: Path) -> None:
 def _update(jobs: list[Job], out: Path) -> None:
     _refuse_clashes(jobs)
     previous = _load_state(out)
-    code = _code_digest()
+    all_code = _code_digest(Path(__file__).parent.rglob("*.py"))
 
     state: State = {}
     due: list[tuple[Job, str]] = []
     for job in jobs:
-        fingerprint = _fingerprint(job, code)
+        fingerprint = _fingerprint(job, _code_digest(job.code) if job.code else all_code)
         fresh = all(previous.get(name) == fingerprint and (out / name).exists() for name in job.outputs)
         state.update(dict.fromkeys(job.outputs, fingerprint if fresh else None))
         if not fresh:
@@ -60,9 +60,8 @@ def _refuse_clashes(jobs: list[Job]) -> None:
                 raise BuildError(job.inputs[0], f"{name} is also made from {makers[name].inputs[0]}")
 
 
-def _code_digest() -> str:
-    modules = sorted(Path(__file__).parent.rglob("*.py"))
-    return hashlib.sha256(b"".join(module.read_bytes() for module in modules)).hexdigest()
+def _code_digest(modules: Iterable[Path]) -> str:
+    return hashlib.sha256(b"".join(module.read_bytes() for module in sorted(modules))).hexdigest()
 
 
 def _fingerprint(job: Job, code: str) -> str:

@@ -29,6 +29,7 @@ EngineOptions OffscreenOptions(const TemporaryFolder& data, Clock::Mode clock);
 // The groups of benchmarks.
 void Frames();
 void Video();
+void Tables();
 
 // The process whose cost Video compares with mpv's.
 void PlayInWindow(const std::string& clip);

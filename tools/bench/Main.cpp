@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace reelpath;
-    const Choices<void (*)()> groups = {{"frames", bench::Frames}, {"video", bench::Video}};
+    const Choices<void (*)()> groups = {{"frames", bench::Frames}, {"video", bench::Video}, {"tables", bench::Tables}};
 
     Log::Redirect([](Log::Level level, std::string_view message) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", message);

@@ -21,7 +21,7 @@ std::string_view Arguments::Rest() {
 }
 
 std::optional<double> Arguments::OptionalLastNumber() {
-    constexpr double kLargest = 1e7;
+    constexpr double kLargest = 2e9;
     const size_t start = rest_.rfind(' ') + 1;
     const auto number = ParseNumber<double>(rest_.substr(start));
     if (!number || !(std::abs(*number) <= kLargest)) return std::nullopt;

@@ -45,6 +45,11 @@ void Type(Driver& driver, Arguments& arguments) {
     driver.Type(widget, arguments.RestOrNothing());
 }
 
+void Open(Driver& driver, Arguments& arguments) {
+    const auto number = arguments.OptionalLastNumber();
+    driver.Open(arguments.Rest(), number ? UserData(static_cast<int>(*number)) : UserData());
+}
+
 template <void (Driver::*wait)(std::string_view, Driver::Duration)>
 void WaitFor(Driver& driver, Arguments& arguments) {
     const Driver::Duration patience(arguments.OptionalLastNumber().value_or(Driver::kPatience.count()));
@@ -60,12 +65,14 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kActions = {
     {"advance", [](Driver& d, Arguments& a) { d.Advance(Driver::Duration(a.LastNumber())); }},
     {"wait-form", WaitFor<&Driver::WaitForm>},
     {"wait-shown", WaitFor<&Driver::WaitShown>},
+    {"open", Open},
     {"screenshot", [](Driver& d, Arguments& a) { d.Screenshot().SavePng(a.Rest()); }},
     {"quit", [](Driver& d, Arguments&) { d.Quit(); }},
 };
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kQuestions = {
     {"forms", [](Driver& d, Arguments&) -> Json { return d.Forms(); }},
+    {"toasts", [](Driver& d, Arguments&) -> Json { return d.Toasts(); }},
     {"text", [](Driver& d, Arguments& a) -> Json { return d.Text(a.Rest()); }},
     {"tree", [](Driver&, Arguments& a) { return Tree(a.Rest()); }},
 };

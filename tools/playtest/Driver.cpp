@@ -1,9 +1,11 @@
 #include "playtest/Driver.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
+#include "core/DataTableExtension.h"
+#include "core/form/UIExtension.h"
+#include "core/toast/ToastManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/system/Application.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Compositor.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "framework/ResourceComponent.h"
 #include "playtest/Widgets.h"
 
 namespace reelpath {
@@ -34,6 +37,10 @@ EngineOptions Driver::Prepared(EngineOptions options) {
     return options;
 }
 
+Driver::Driver(Engine& engine)
+    : engine_(engine),
+      listening_(ToastManager::onToast.Subscribe([this](const std::string& text) { toasts_.push_back(text); })) {}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Application::Get().IsQuitting(); ++i) {
         AwaitThreads();
@@ -44,7 +51,7 @@ void Driver::Step(int frames) {
 }
 
 void Driver::Advance(Duration time) {
-    Step(static_cast<int>(std::ceil(time / kStep - 1e-6)));
+    for (Duration passed{1e-6}; passed < time && !Application::Get().IsQuitting(); passed += kStep) Step();
 }
 
 void Driver::Hover(std::string_view widget) {
@@ -90,6 +97,13 @@ void Driver::Type(std::string_view widget, std::string_view text) {
 void Driver::Key(std::string_view name) {
     SimulatedInput::PressKey(name);
     Step();
+}
+
+void Driver::Open(std::string_view form, UserData userData) {
+    WaitUntil([] { return GameManager::DataTable().GetDataTable<DRUIForm>() && !GameManager::Resource().IsLoading(); },
+              "the tables");
+    if (!UIExtension::OpenUIForm(form, std::move(userData))) throw Error("{} has no row, or is open already", form);
+    WaitForm(form, std::chrono::seconds(1));
 }
 
 void Driver::Quit() {

@@ -10,6 +10,8 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/system/Engine.h"
+#include "engine/system/Signal.h"
+#include "framework/UserData.h"
 
 namespace reelpath {
 
@@ -22,7 +24,7 @@ public:
     // Turns the options into those of an engine that can be driven: offscreen, with a stepped clock.
     static EngineOptions Prepared(EngineOptions options);
 
-    explicit Driver(Engine& engine) : engine_(engine) {}
+    explicit Driver(Engine& engine);
 
     void Click(std::string_view widget);
     void Hover(std::string_view widget);
@@ -32,6 +34,8 @@ public:
     void Type(std::string_view widget, std::string_view text);
     // By SDL's name of the key.
     void Key(std::string_view name);
+    // Directly, by the name of its UIFormId.
+    void Open(std::string_view form, UserData userData = {});
     // As closing the window does.
     void Quit();
 
@@ -42,6 +46,8 @@ public:
     void WaitShown(std::string_view widget, Duration patience = kPatience);
 
     std::vector<std::string> Forms() const;
+    // The texts toasted since the last asking.
+    std::vector<std::string> Toasts() { return std::exchange(toasts_, {}); }
     bool IsShown(std::string_view widget) const;
     // Of the widget's label, or of the first visible one below it.
     std::string Text(std::string_view widget) const;
@@ -49,6 +55,8 @@ public:
 
 private:
     Engine& engine_;
+    std::vector<std::string> toasts_;
+    Subscription listening_;
 };
 
 }  // namespace reelpath

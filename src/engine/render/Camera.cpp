@@ -36,7 +36,7 @@ Mat4 Camera::WorldToClip() const {
     const Mat4 projection = projection_ == Projection::Orthographic
                                 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near_, far_)
                                 : glm::perspectiveLH_NO(glm::radians(fieldOfView_), half.x / half.y, near_, far_);
-    return glm::translate(projection, -Rect().WorldPosition());
+    return glm::translate(projectionMatrix_.value_or(projection), -Rect().WorldPosition());
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 point) const {

@@ -18,8 +18,12 @@ public:
     void SetOrthographicSize(float size) { Changes::Relayout(orthographicSize_, size); }
     // Vertical, in degrees.
     void SetFieldOfView(float degrees) { Changes::Relayout(fieldOfView_, degrees); }
+    float NearPlane() const { return near_; }
+    float FarPlane() const { return far_; }
     void SetNearPlane(float distance) { Changes::Repaint(near_, distance); }
     void SetFarPlane(float distance) { Changes::Repaint(far_, distance); }
+    // Takes the place of the projection above in drawing and hit tests; ViewSize and ScreenToWorldPoint ignore it.
+    void SetProjectionMatrix(std::optional<Mat4> matrix) { Changes::Repaint(projectionMatrix_, matrix); }
 
     bool Sees(int layer) const { return (cullingMask_ >> layer & 1) != 0; }
     void SetCullingMask(int mask) { Changes::Repaint(cullingMask_, static_cast<std::uint32_t>(mask)); }
@@ -60,6 +64,7 @@ private:
     float fieldOfView_ = 60;
     float near_ = 0.3f;
     float far_ = 1000;
+    std::optional<Mat4> projectionMatrix_;
     std::uint32_t cullingMask_ = 1;
     int depth_ = 0;
     std::optional<Color> background_;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,11 @@
 namespace reelpath {
 
 std::string_view Trim(std::string_view text);
+
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+// Only the letters of ASCII change.
+std::string Lowercase(std::string_view text);
 
 // Empty pieces are kept.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -41,10 +41,10 @@ const std::vector<DisplayList>& Compositor::Lists() {
     return lists_;
 }
 
-SceneObject* Compositor::HitTest(Vec2 pixel) {
+SceneObject* Compositor::HitTest(Vec2 pixel, const SceneObject* within) {
     const auto& lists = Lists();
     for (auto list = lists.rbegin(); list != lists.rend() && !list->GetCamera().Target(); ++list) {
-        if (SceneObject* hit = list->HitTest(pixel)) return hit;
+        if (SceneObject* hit = list->HitTest(pixel, within)) return hit;
         if (list->GetCamera().Background()) break;
     }
     return nullptr;

@@ -12,8 +12,8 @@ namespace reelpath {
 
 class Compositor : public Service<Compositor> {
 public:
-    // The topmost hit target at a pixel; null when there is none.
-    SceneObject* HitTest(Vec2 pixel);
+    // The topmost hit target at a pixel, of those at or below `within` if that is given; null when there is none.
+    SceneObject* HitTest(Vec2 pixel, const SceneObject* within = nullptr);
 
     // Whether some camera shows the object's graphic; not so behind an opaque screen.
     bool Shows(const SceneObject& object);

@@ -87,10 +87,11 @@ void DisplayList::Paint(Batch& batch) const {
     }
 }
 
-SceneObject* DisplayList::HitTest(Vec2 pixel) const {
+SceneObject* DisplayList::HitTest(Vec2 pixel, const SceneObject* within) const {
     for (auto layer = visible_.rbegin(); layer != visible_.rend(); ++layer) {
         for (auto item = (*layer)->items.rbegin(); item != (*layer)->items.rend(); ++item) {
             if (!item->hitTarget || !item->clip.Contains(pixel)) continue;
+            if (within && !item->object->IsWithin(*within)) continue;
             const auto local = Camera::Unproject(item->localToClip, screen_.max, pixel);
             if (local && item->box.Contains(*local)) return item->object;
         }

@@ -19,8 +19,8 @@ public:
 
     void Paint(Batch& batch) const;
 
-    // The topmost hit target at a pixel; null when there is none.
-    SceneObject* HitTest(Vec2 pixel) const;
+    // The topmost hit target at a pixel, of those at or below `within` if that is given; null when there is none.
+    SceneObject* HitTest(Vec2 pixel, const SceneObject* within) const;
 
     // Whether any of the object's own rectangle is on screen and not behind an opaque canvas.
     bool Shows(const SceneObject& object) const;

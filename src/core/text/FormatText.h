@@ -1,0 +1,21 @@
+// Fills the placeholders {0}, {1} and so on of a text that comes from a table; "{{" and "}}" are plain braces.
+// A text whose placeholders do not fit the arguments comes back as it stands.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace reelpath {
+
+std::string FillPlaceholders(std::string_view text, std::span<const std::string> arguments);
+
+template <class... Args>
+std::string FormatText(std::string_view text, const Args&... arguments) {
+    return FillPlaceholders(text, std::vector<std::string>{fmt::format("{}", arguments)...});
+}
+
+}  // namespace reelpath

@@ -1,0 +1,52 @@
+#include "core/toolkit/UIUtility.h"
+
+#include "core/CameraComponent.h"
+#include "core/GameManager.h"
+#include "core/text/LocalizationExtension.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Compositor.h"
+
+namespace reelpath::UIUtility {
+namespace {
+
+constexpr int kWordForOne = 35;
+constexpr int kLastNumberWithWord = 6;
+
+Ref<Camera> UICamera() {
+    return GameManager::Camera().GetCamera(CameraLayer::UI);
+}
+
+}  // namespace
+
+SceneObject* GetOverUI(const SceneObject& canvas) {
+    return Compositor::Get().HitTest(Input::Get().GetPointer().Position(), &canvas);
+}
+
+void ChangeLayer(SceneObject& object, int layer) {
+    for (SceneObject* child : object.Children()) ChangeLayer(*child, layer);
+    object.SetLayer(layer);
+}
+
+std::string GetNumberLanguage(int number) {
+    if (number < 1 || number > kLastNumberWithWord) return {};
+    return LocalizationExtension::LoadLanguage(kWordForOne + number - 1);
+}
+
+Vec3 ScreenPointToWorldPoint(Vec2 screenPoint, float planeZ) {
+    return UICamera()->ScreenToWorldPoint(screenPoint, planeZ);
+}
+
+Vec2 ScreenPointToUILocalPoint(const RectTransform& parentRT, Vec2 screenPoint) {
+    return UICamera()->ScreenToLocalPoint(parentRT, screenPoint).value_or(Vec2(0));
+}
+
+void AddTrigger(SceneObject& object, EventTriggerType type, EventTrigger::Event::Listener action) {
+    object.GetOrAdd<EventTrigger>().On(type).Add(std::move(action));
+}
+
+void RemoveTrigger(SceneObject& object) {
+    if (auto* trigger = object.Get<EventTrigger>()) trigger->Clear();
+}
+
+}  // namespace reelpath::UIUtility

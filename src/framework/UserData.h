@@ -1,0 +1,16 @@
+// The one value that travels with a request, such as the opening of a form.
+#pragma once
+
+#include <any>
+
+namespace reelpath {
+
+using UserData = std::any;
+
+// Null unless the data is a T.
+template <class T>
+const T* As(const UserData& data) {
+    return std::any_cast<T>(&data);
+}
+
+}  // namespace reelpath

@@ -1,0 +1,80 @@
+#include "support/GameTest.h"
+
+#include "core/AssetUtility.h"
+#include "core/procedure/ProcedureLaunch.h"
+#include "core/procedure/ProcedureLogin.h"
+#include "engine/input/Input.h"
+#include "framework/LocalizationComponent.h"
+
+namespace reelpath {
+
+void BareForm::OnInit(const UserData& userData) {
+    UGuiForm::OnInit(userData);
+    Note("init");
+}
+
+void BareForm::OnOpen(const UserData& userData) {
+    data = userData;
+    Note("open");
+}
+
+void BareForm::OnResume() {
+    UGuiForm::OnResume();
+    Note("resume");
+}
+
+void BareForm::OnUpdate(float, float) {
+    ++updates;
+    if (closesOnEscape && Input::Get().TakeKey(Key::Escape)) Close();
+}
+
+UnstartedGameTest::UnstartedGameTest()
+    : options{Driver::Prepared({.gameFolder = gameFolder.Get(), .dataFolder = dataFolder.Get(), .window = {}})} {
+    setenv("LANG", "en_US.UTF-8", true);
+    unsetenv("LANGUAGE");
+    UseBareForm("LaunchForm", R"(<Image name="Paper" sprite="Common/paper_bg" anchor="stretch" fit="cover"/>)");
+    UseBareForm("LoginForm");
+}
+
+UnstartedGameTest::~UnstartedGameTest() {
+    game.reset();
+    program.reset();
+    BareForm::calls.clear();
+}
+
+void UnstartedGameTest::UseBareForm(const std::string& name, const std::string& content,
+                                    const std::string& attributes) {
+    gameFolder.Write(AssetUtility::GetUIFormAsset(name),
+                     fmt::format(R"(<Form name="{}" {}>{}</Form>)", name, attributes, content));
+    bareForms_.push_back(name);
+    if (program) LayoutTypes::Get().Add<BareForm>(name);
+}
+
+void UnstartedGameTest::WriteTable(const std::string& name, std::string_view lines) const {
+    gameFolder.Write(AssetUtility::GetDataTableAsset(name), lines);
+}
+
+void UnstartedGameTest::Boot() {
+    game.reset();
+    program.reset();
+    game.emplace(program.emplace(options).GetEngine());
+    for (const std::string& name : bareForms_) LayoutTypes::Get().Add<BareForm>(name);
+}
+
+void UnstartedGameTest::Start() {
+    Boot();
+    game->WaitForm("LaunchForm");
+}
+
+void UnstartedGameTest::SignIn() {
+    std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
+    game->WaitForm("LoginForm");
+    std::any_cast<Ref<ProcedureLogin>>(Bare("LoginForm").data)->IsLoginSuccess = true;
+    game->Step();
+}
+
+void UnstartedGameTest::SetLanguage(Language language) {
+    GameManager::Localization().SetLanguage(language);
+}
+
+}  // namespace reelpath

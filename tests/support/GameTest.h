@@ -1,0 +1,76 @@
+// The real game, driven. Its launch and login screens are bare forms here, so that a test decides when each is done.
+#pragma once
+
+#include <optional>
+
+#include "app/Game.h"
+#include "core/GameManager.h"
+#include "core/form/UIExtension.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Driver.h"
+#include "playtest/Widgets.h"
+#include "support/Checks.h"
+#include "support/GameFolder.h"
+#include "support/LogWatch.h"
+
+namespace reelpath {
+
+// A form that writes down the framework's calls, as "Name.open ".
+class BareForm : public UGuiForm {
+public:
+    static inline std::string calls;
+
+    UserData data;
+    int updates = 0;
+    bool closesOnEscape = false;
+
+private:
+    void Note(std::string_view call) const { calls += fmt::format("{}.{} ", Object().Name(), call); }
+
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnClose(const UserData&) override { Note("close"); }
+    void OnPause() override { Note("pause"); }
+    void OnResume() override;
+    void OnCover() override { Note("cover"); }
+    void OnReveal() override { Note("reveal"); }
+    void OnUpdate(float, float) override;
+};
+
+// For tests that change the game or data folder before they start the game.
+class UnstartedGameTest : public testing::Test {
+protected:
+    UnstartedGameTest();
+    ~UnstartedGameTest() override;
+
+    // Puts a BareForm with that content in the place of the game's form of that name.
+    void UseBareForm(const std::string& name, const std::string& content = "", const std::string& attributes = "");
+    void WriteTable(const std::string& name, std::string_view lines) const;
+
+    // Starts the program anew, and runs no frame.
+    void Boot();
+    // The same, up to the launch screen.
+    void Start();
+    // From there through the login screen into ProcedureMain.
+    void SignIn();
+
+    static BareForm& Bare(std::string_view name) { return Widgets::FindForm(name).Require<BareForm>(); }
+    static void SetLanguage(Language language);
+
+    LogWatch log;
+    GameFolder gameFolder;
+    TemporaryFolder dataFolder;
+    Options options;
+    std::optional<Game> program;
+    std::optional<Driver> game;
+
+private:
+    std::vector<std::string> bareForms_;
+};
+
+class GameTest : public UnstartedGameTest {
+protected:
+    void SetUp() override { Start(); }
+};
+
+}  // namespace reelpath
