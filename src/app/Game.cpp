@@ -4,13 +4,16 @@
 #include "app/GameProcedures.h"
 #include "core/AssetUtility.h"
 #include "core/CoreTypes.h"
+#include "core/GameManager.h"
 #include "core/ServerAPI.h"
 #include "framework/FrameworkTypes.h"
+#include "net/PlayerDataModel.h"
 
 namespace reelpath {
 
 Game::Game(const Options& options) : engine_(options.engine), scenes_(AssetUtility::GetSceneAsset("Main")) {
     Const::ServerAPI::UseServer(options.server);
+    GameManager::findUserId = [] { return PlayerDataModel::Instance().user_id; };
 
     LayoutTypes& types = LayoutTypes::Get();
     AddFrameworkTypes(types);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/QuitHandler.h"
 #include "framework/SceneLoader.h"
 
 namespace reelpath {
@@ -16,6 +17,7 @@ public:
 private:
     Engine engine_;
     SceneLoader scenes_;
+    QuitHandler quitHandler_;
 };
 
 }  // namespace reelpath

@@ -1,9 +1,16 @@
 #include "app/ProcedureMain.h"
 
 #include "core/Const.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/adapters/ResolutionMgr.h"
+#include "core/form/UIExtension.h"
+#include "core/text/LocalizationExtension.h"
+#include "core/text/Word.h"
+#include "engine/system/Application.h"
 #include "framework/SettingComponent.h"
+#include "framework/event/EventComponent.h"
+#include "net/WebReqMgr.h"
 
 namespace reelpath {
 namespace {
@@ -18,10 +25,46 @@ void SeedVoiceSetting() {
 
 }  // namespace
 
+auto ProcedureMain::Later(void (ProcedureMain::*step)()) {
+    return [self = Ref(*this), step](const auto&...) {
+        if (self) std::invoke(step, *self);
+    };
+}
+
 void ProcedureMain::OnEnter() {
     GameProcedureBase::OnEnter();
     ResolutionMgr::Instance()->SetResolution();
     SeedVoiceSetting();
+    FetchUserData();
+}
+
+void ProcedureMain::FetchUserData() {
+    retryOnDismissal_ = {};
+    WebReqMgr::Instance()->GetUserData(Later(&ProcedureMain::FetchChapters), Later(&ProcedureMain::OfferRetry));
+}
+
+void ProcedureMain::FetchChapters() {
+    WebReqMgr::Instance()->GetUnlockChapter({}, Later(&ProcedureMain::OpenMenu), Later(&ProcedureMain::OfferRetry));
+}
+
+void ProcedureMain::OpenMenu() {
+    UIExtension::OpenUIForm(UIFormId::MenuForm);
+    WebReqMgr::Instance()->GetAchievementList();
+    WebReqMgr::Instance()->GetMomentListData();
+}
+
+void ProcedureMain::OfferRetry() {
+    using LocalizationExtension::LoadLanguage;
+    const auto retry = Later(&ProcedureMain::FetchUserData);
+    UIExtension::OpenDialog({.Mode = 2,
+                             .Message = LoadLanguage(Word::SaveUnavailable),
+                             .OfferNotToAsk = false,
+                             .ConfirmText = LoadLanguage(Word::TryAgain),
+                             .OnClickConfirm = retry,
+                             .CancelText = LoadLanguage(Word::Quit),
+                             .OnClickCancel = [](const std::string&) { Application::Get().RequestQuit(); }});
+    // There is no screen behind the dialog to go back to.
+    retryOnDismissal_ = GameManager::Event().Subscribe<DialogEventArgs>(retry);
 }
 
 }  // namespace reelpath

@@ -1,7 +1,8 @@
-// The phase from the sign-in to the end of the run.
+// The phase from the sign-in to the end of the run. It fetches the player's save and opens the main menu.
 #pragma once
 
 #include "core/procedure/GameProcedureBase.h"
+#include "engine/system/Signal.h"
 
 namespace reelpath {
 
@@ -11,6 +12,16 @@ public:
 
 private:
     void OnEnter() override;
+
+    void FetchUserData();
+    void FetchChapters();
+    void OpenMenu();
+    void OfferRetry();
+
+    // Calls the step unless a restart has ended this procedure meanwhile.
+    auto Later(void (ProcedureMain::*step)());
+
+    Subscription retryOnDismissal_;
 };
 
 }  // namespace reelpath

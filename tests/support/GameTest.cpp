@@ -4,6 +4,7 @@
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/procedure/ProcedureLogin.h"
 #include "engine/input/Input.h"
+#include "engine/system/Background.h"
 #include "framework/LocalizationComponent.h"
 
 namespace reelpath {
@@ -34,6 +35,12 @@ UnstartedGameTest::UnstartedGameTest()
     unsetenv("LANGUAGE");
     UseBareForm("LaunchForm", R"(<Image name="Paper" sprite="Common/paper_bg" anchor="stretch" fit="cover"/>)");
     UseBareForm("LoginForm");
+    UseBareForm("MenuForm");
+
+    Model() = {};
+    server.Answer("", Data("{}"));
+    options.server = server.Url();
+    options.engine.http.caFile = server.CertificateFile();
 }
 
 UnstartedGameTest::~UnstartedGameTest() {
@@ -66,11 +73,25 @@ void UnstartedGameTest::Start() {
     game->WaitForm("LaunchForm");
 }
 
-void UnstartedGameTest::SignIn() {
+void UnstartedGameTest::SignIn(const std::string& userId) {
     std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
     game->WaitForm("LoginForm");
+    Model().SignIn("secret-token", userId);
     std::any_cast<Ref<ProcedureLogin>>(Bare("LoginForm").data)->IsLoginSuccess = true;
     game->Step();
+}
+
+void UnstartedGameTest::Settle() {
+    game->WaitUntil([] { return !Background::Get().IsBusy(); }, "the server's answers");
+    game->Step(2);
+}
+
+ServerReply UnstartedGameTest::Data(std::string_view json) {
+    return {.body = fmt::format(R"({{"code":0,"message":"","data":{}}})", json)};
+}
+
+ServerReply UnstartedGameTest::Code(int code) {
+    return {.body = fmt::format(R"({{"code":{}}})", code)};
 }
 
 void UnstartedGameTest::SetLanguage(Language language) {

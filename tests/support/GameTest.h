@@ -1,4 +1,5 @@
-// The real game, driven. Its launch and login screens are bare forms here, so that a test decides when each is done.
+// The real game, driven. Its launch, login and menu screens are bare forms here, so that a test decides when each is
+// done.
 #pragma once
 
 #include <optional>
@@ -7,11 +8,13 @@
 #include "core/GameManager.h"
 #include "core/form/UIExtension.h"
 #include "engine/scene/Scene.h"
+#include "net/PlayerDataModel.h"
 #include "playtest/Driver.h"
 #include "playtest/Widgets.h"
 #include "support/Checks.h"
 #include "support/GameFolder.h"
 #include "support/LogWatch.h"
+#include "support/TestServer.h"
 
 namespace reelpath {
 
@@ -51,13 +54,22 @@ protected:
     void Boot();
     // The same, up to the launch screen.
     void Start();
-    // From there through the login screen into ProcedureMain.
-    void SignIn();
+    // From there through the login screen into ProcedureMain, with the token "secret-token".
+    void SignIn(const std::string& userId = "7");
+    // Until every request has been answered.
+    void Settle();
+
+    // A success with that data.
+    static ServerReply Data(std::string_view json);
+    static ServerReply Code(int code);
+    static PlayerDataModel& Model() { return PlayerDataModel::Instance(); }
 
     static BareForm& Bare(std::string_view name) { return Widgets::FindForm(name).Require<BareForm>(); }
     static void SetLanguage(Language language);
 
     LogWatch log;
+    // Answers every call with the data {} unless it is told otherwise.
+    TestServer server;
     GameFolder gameFolder;
     TemporaryFolder dataFolder;
     Options options;

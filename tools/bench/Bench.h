@@ -30,6 +30,7 @@ EngineOptions OffscreenOptions(const TemporaryFolder& data, Clock::Mode clock);
 void Frames();
 void Video();
 void Tables();
+void Player();
 
 // The process whose cost Video compares with mpv's.
 void PlayInWindow(const std::string& clip);

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     using namespace reelpath;
-    const Choices<void (*)()> groups = {{"frames", bench::Frames}, {"video", bench::Video}, {"tables", bench::Tables}};
+    const Choices<void (*)()> groups = {
+        {"frames", bench::Frames}, {"video", bench::Video}, {"tables", bench::Tables}, {"player", bench::Player}};
 
     Log::Redirect([](Log::Level level, std::string_view message) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", message);

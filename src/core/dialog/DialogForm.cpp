@@ -52,7 +52,7 @@ void DialogForm::OnOpen(const UserData& userData) {
     }
 
     const bool doNotAsk = GameManager::Setting().GetBool(Const::PerUser(Const::SettingKey::QuitToggle));
-    _toggle->Object().SetActive(!doNotAsk);
+    _toggle->Object().SetActive(_dialogParams.OfferNotToAsk && !doNotAsk);
     _toggle->SetOn(doNotAsk);
 
     confirm_.SetHovered(false);

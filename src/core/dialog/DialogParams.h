@@ -14,6 +14,8 @@ struct DialogParams {
     int Mode = 0;
     std::string Title = {};
     std::string Message = {};
+    // Shows "Don't ask again", which is about the question before quitting.
+    bool OfferNotToAsk = true;
     bool PauseGame = false;
     // An empty text stands for "Confirm", or "Cancel", in the current language.
     std::string ConfirmText = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 #include "engine/http/HttpExchange.h"
 #include "engine/http/HttpRules.h"
@@ -44,13 +45,22 @@ void HttpCall::Cancel() const {
 
 HttpClient::HttpClient(const HttpOptions& options, Path assetsFolder)
     : assetsFolder_(std::move(assetsFolder)), worker_(std::make_unique<HttpWorker>(options)) {
-    busyWatch_ = Background::Get().onIsBusy.Subscribe([this](bool& busy) {
-        busy |= std::ranges::any_of(calls_, [](const auto& call) { return call->IsOpen() && !call->isPosted; });
-    });
+    busyWatch_ = Background::Get().onIsBusy.Subscribe([this](bool& busy) { busy |= IsWaiting(); });
+}
+
+bool HttpClient::IsWaiting() const {
+    return std::ranges::any_of(calls_, [](const auto& call) { return call->IsOpen() && !call->isPosted; });
 }
 
 HttpClient::~HttpClient() {
     for (const auto& call : std::exchange(calls_, {})) call->Close();
+}
+
+void HttpClient::Linger(std::chrono::milliseconds longest) const {
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    while (IsWaiting() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 HttpCall HttpClient::Send(HttpRequest request, Callback done) {

@@ -88,6 +88,9 @@ public:
     // The callback comes once, on the main thread, in a later frame.
     HttpCall Send(HttpRequest request, Callback done);
 
+    // For the end of the program: blocks until the requests under way are over, or the time is up.
+    void Linger(std::chrono::milliseconds longest) const;
+
     // Tells, in a later frame like any reply, whether a file of that relative name is in the read-only assets folder.
     void ProbeAsset(std::string_view name, std::function<void(bool)> done);
 
@@ -95,6 +98,8 @@ public:
     std::shared_ptr<ByteStream> OpenStream(const std::string& url);
 
 private:
+    bool IsWaiting() const;
+
     Path assetsFolder_;
     std::vector<std::shared_ptr<HttpCall::State>> calls_;
     Subscription busyWatch_;

@@ -53,8 +53,7 @@ TEST_F(DialogsTest, DismissingFiresTheEventAndRunsNoAction) {
 }
 
 TEST_F(DialogsTest, DoNotAskAgainIsSavedAtOnceForThatUserAlone) {
-    std::string user = "ann";
-    GameManager::findUserId = [&] { return user; };
+    Model().SignIn("token", "ann");
     Ask(2);
     game->Click("DialogForm:**/Toggle");
     EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), HasSubstr(R"("Setting.QuitToggle.ann": 1)"));
@@ -63,10 +62,9 @@ TEST_F(DialogsTest, DoNotAskAgainIsSavedAtOnceForThatUserAlone) {
     EXPECT_FALSE(game->IsShown("DialogForm:**/Toggle"));
     game->Key("Escape");
 
-    user = "bo";
+    Model().SignIn("token", "bo");
     Ask(2);
     EXPECT_TRUE(game->IsShown("DialogForm:**/Toggle") && !game->IsShown("DialogForm:**/Check"));
-    GameManager::findUserId = nullptr;
 }
 
 TEST_F(DialogsTest, EscapeLeavesTheExpiredSignInOpenAndQuitsFromTheStoresNotice) {

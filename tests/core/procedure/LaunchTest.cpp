@@ -114,13 +114,13 @@ TEST_F(LaunchTest, ARestartInTheMiddleOfLoadingIsHarmless) {
 }
 
 TEST_F(LaunchTest, SigningInSeedsTheUsersSettingsOnce) {
-    SavePreferences(R"({"Setting.ManSound.": 0})");
+    SavePreferences(R"({"Setting.ManSound.7": 0})");
     Start();
     SignIn();
     EXPECT_THAT(game->Forms(), IsEmpty());
     EXPECT_EQ(log.Take("Enter ProcedureMain"), 1);
     EXPECT_FALSE(SoundExtension::IsManSoundOpen());
-    EXPECT_TRUE(GameManager::Setting().GetBool("Setting.FullScreen."));
+    EXPECT_TRUE(GameManager::Setting().GetBool("Setting.FullScreen.7"));
 
     SavePreferences("{}");
     Start();
