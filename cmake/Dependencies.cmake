@@ -6,6 +6,7 @@ pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale openal)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
 
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

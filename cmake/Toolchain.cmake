@@ -34,11 +34,18 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Gives the target every source below the folders, and the precompiled header.
+# Gives the target every source below the folders, and the precompiled header. A subfolder with a
+# CMakeLists.txt is a library of its own.
 function(reelpath_sources target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
         list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+        file(GLOB libraries "${folder}/*/CMakeLists.txt")
+        foreach(library IN LISTS libraries)
+            cmake_path(GET library PARENT_PATH library)
+            file(GLOB_RECURSE theirs "${library}/*.cpp")
+            list(REMOVE_ITEM sources ${theirs})
+        endforeach()
         target_sources(${target} PRIVATE ${sources})
     endforeach()
     target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")

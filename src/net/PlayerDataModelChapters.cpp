@@ -1,6 +1,7 @@
 // The model's chapters: their progress and rewards, their first and last stories, and their lines.
 
 #include "core/DataTableExtension.h"
+#include "core/content/RowRules.h"
 #include "net/Lookup.h"
 #include "net/PlayerDataModel.h"
 
@@ -36,13 +37,7 @@ void PlayerDataModel::UpdateChapterRewardGear(int chapterId, v1::ChapterRewardGe
 
 int PlayerDataModel::GetChapterStartStoryId(int id) {
     const DRChapter* chapter = FindRow<DRChapter>(id);
-    if (!chapter) return 0;
-    if (chapter->openId != 0) return chapter->openId;
-    const DRStory* lowest = nullptr;
-    for (const DRStory& story : Table<DRStory>().GetAllDataRows()) {
-        if (story.chapter == id && (!lowest || story.Id < lowest->Id)) lowest = &story;
-    }
-    return lowest ? lowest->Id : 0;
+    return chapter ? StartStoryId(*chapter, Table<DRStory>()) : 0;
 }
 
 bool PlayerDataModel::IsChapterStartStory(int chapterId, int storyId) {

@@ -1,6 +1,7 @@
 // The model's favor with each character, and the levels that it reaches.
 
 #include "core/DataTableExtension.h"
+#include "core/content/RowRules.h"
 #include "core/text/LocalizationExtension.h"
 #include "net/Lookup.h"
 #include "net/PlayerDataModel.h"
@@ -8,15 +9,6 @@
 
 namespace reelpath {
 namespace {
-
-// Null when the favor reaches no level.
-const DRFavorability* FindReachedLevel(int favor) {
-    const DRFavorability* reached = nullptr;
-    for (const DRFavorability& level : Table<DRFavorability>().GetAllDataRows()) {
-        if (level.number <= favor) reached = &level;
-    }
-    return reached;
-}
 
 // 0 when that level opens none.
 int PortraitOpenedAt(const DRCharacter& character, int level) {
@@ -40,11 +32,11 @@ int PlayerDataModel::GetCharacterFavorLv(int characterId) const {
 }
 
 const DRFavorability* PlayerDataModel::GetCharacterFavorCfg(int characterId) const {
-    return FindReachedLevel(std::max(GetCharacterFavor(characterId), 0));
+    return FindFavorLevel(Table<DRFavorability>(), std::max(GetCharacterFavor(characterId), 0));
 }
 
 int PlayerDataModel::GetFavorLv(int favor) {
-    const DRFavorability* level = FindReachedLevel(favor);
+    const DRFavorability* level = FindFavorLevel(Table<DRFavorability>(), favor);
     if (!level) level = Table<DRFavorability>().MinIdDataRow();
     return level ? level->Id : 0;
 }

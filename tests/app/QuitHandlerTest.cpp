@@ -1,3 +1,4 @@
+#include "engine/system/Background.h"
 #include "engine/system/Clock.h"
 #include "support/GameTest.h"
 
@@ -30,7 +31,7 @@ TEST_F(QuitHandlerTest, ASignedInQuitWaitsForTheReportAndSignsOutOnce) {
     first.Release();
     second.Release(Code(2));
     game->WaitUntil(IsQuitting, "the quit");
-    Settle();
+    while (!HttpClient::Get().IsIdle()) Background::Get().Deliver();
     EXPECT_THAT(server.Requests("report/manage").at(0).body, HasSubstr("app_exit"));
     EXPECT_THAT(server.Requests("loginout"), SizeIs(1));
 }

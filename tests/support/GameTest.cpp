@@ -4,7 +4,6 @@
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/procedure/ProcedureLogin.h"
 #include "engine/input/Input.h"
-#include "engine/system/Background.h"
 #include "framework/LocalizationComponent.h"
 
 namespace reelpath {
@@ -82,7 +81,7 @@ void UnstartedGameTest::SignIn(const std::string& userId) {
 }
 
 void UnstartedGameTest::Settle() {
-    game->WaitUntil([] { return !Background::Get().IsBusy(); }, "the server's answers");
+    game->WaitUntil([] { return HttpClient::Get().IsIdle(); }, "the server's answers");
     game->Step(2);
 }
 

@@ -61,12 +61,14 @@ SOURCES = {
 }
 
 
-class AssetBuilder(unittest.TestCase):
+class BuilderTest(unittest.TestCase):
+    sources = SOURCES
+
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.game = self.root / "out/game"
         self.builder = BUILDER
-        self.write(SOURCES)
+        self.write(self.sources)
 
     def write(self, files):
         for name, text in files.items():
@@ -106,12 +108,14 @@ class AssetBuilder(unittest.TestCase):
         """Builds with one file changed, expecting one line that names it, and puts the file back."""
         self.write({name: text})
         result = subprocess.run(self.command(), capture_output=True, text=True)
-        self.write({name: SOURCES.get(name)})
+        self.write({name: self.sources.get(name)})
         self.assertEqual(result.returncode, 1)
         [message] = result.stderr.splitlines()
         self.assertIn(name, message)
         return message
 
+
+class AssetBuilder(BuilderTest):
     def test_builds_each_kind_of_source(self):
         copies = {
             "Resources/Fonts.json": "{}",
@@ -151,6 +155,8 @@ class AssetBuilder(unittest.TestCase):
             (WORDS, word("title"), '"title" is not an id'),
             (WORDS, word() + word(), "line 7"),
             ("assets/Words/Menu.toml", word(), f"the id 34 is also given in {self.root / WORDS}"),
+            ("sample/Words/Story.toml", word(), f"the id 34 is also given in {self.root / WORDS}"),
+            (TUNE, tune().replace("id = 7", ""), "has no id"),
             (TUNE, tune("C4 H4"), '"H4" is not a note'),
             (TUNE, tune("C4 - | C4"), "bar 2"),
             (TUNE, tune(loudness=0), "would clip"),
@@ -216,6 +222,7 @@ class AssetBuilder(unittest.TestCase):
             (CARD, svg(attributes='data-border="1 2 3"'), "four whole numbers"),
             (CARD, svg(attributes='data-border="6 0 6 0"'), "nothing of 12x8"),
             ("assets/Resources/Icons/dot.png", "a second dot", "dot.svg"),
+            ("sample/Resources/Icons/dot.svg", svg(), DOT),
             ("fonts/NotoSansCJK-Bold.ttc", None, "fonts-noto-cjk"),
         ]
         for name, text, cause in faults:

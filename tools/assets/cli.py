@@ -2,21 +2,24 @@
 
 import argparse
 import sys
+from collections.abc import Iterator
 from pathlib import Path
 
-from . import copies, runner, sounds, sprites, tables, words
-from .job import BuildError, Sources
+from . import checks, clips, copies, runner, sounds, sprites, tables, words
+from .job import BuildError, Faults, Job, Sources
 
-KINDS = (sounds, sprites, copies, tables, words)
+KINDS = (sounds, sprites, copies, tables, words, clips)
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 SYSTEM_FONTS = Path("/usr/share/fonts/opentype/noto")
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser(prog="tools/assets", description="Builds the game's assets into OUT/game.")
-    parser.add_argument("--out", type=Path, required=True, help="the build folder")
-    parser.add_argument("--root", type=Path, default=REPOSITORY, help="the folder that holds assets/")
+    parser = argparse.ArgumentParser(prog="tools/assets", description="Builds the game's assets into OUT.")
+    work = parser.add_mutually_exclusive_group(required=True)
+    work.add_argument("--out", type=Path, help="the build folder")
+    work.add_argument("--check", action="store_true", help="only check the story's tables and clip scripts")
+    parser.add_argument("--root", type=Path, default=REPOSITORY, help="the folder that holds assets/ and sample/")
     parser.add_argument("--fonts", type=Path, default=SYSTEM_FONTS, help="the folder that holds Noto Sans CJK")
     options = parser.parse_args()
 
@@ -24,8 +27,11 @@ def main() -> int:
     try:
         if not sources.resources.is_dir():
             raise BuildError(sources.resources, "no such folder")
-        runner.build((job for kind in KINDS for job in kind.jobs(sources)), options.out.resolve())
-    except BuildError as error:
+        if options.check:
+            checks.check(sources)
+        else:
+            runner.build(_jobs(sources), options.out.resolve())
+    except (BuildError, Faults) as error:
         return _fail(str(error))
     except OSError as error:
         return _fail(f"{error.filename or options.out}: {error.strerror}")
@@ -34,6 +40,13 @@ def main() -> int:
     return 0
 
 
+def _jobs(sources: Sources) -> Iterator[Job]:
+    checks.check(sources)
+    for kind in KINDS:
+        yield from kind.jobs(sources)
+
+
 def _fail(message: str) -> int:
-    print(f"assets: {message}", file=sys.stderr)
+    for line in message.splitlines():
+        print(f"assets: {line}", file=sys.stderr)
     return 1

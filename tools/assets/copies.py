@@ -11,7 +11,7 @@ FONTS = ("NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc")
 
 
 def jobs(sources: Sources) -> Iterator[Job]:
-    for name, path in source_files(sources.resources):
+    for name, path in sources.resource_files():
         if not name.endswith(".svg"):
             yield _copy(path, f"game/Resources/{name}")
 

@@ -16,6 +16,13 @@ class BuildError(Exception):
         self.cause = cause
 
 
+class Faults(Exception):
+    """Several faults, found together so that the author can mend them in one go."""
+
+    def __init__(self, faults: list[BuildError]):
+        super().__init__("\n".join(dict.fromkeys(map(str, faults))))
+
+
 @dataclass(frozen=True)
 class Job:
     """Makes `outputs`, named relative to the build folder, from `inputs`, the main source first.
@@ -25,12 +32,18 @@ class Job:
 
     A job runs again when any module of the builder changes, unless it is slow enough to be worth
     naming in `code` the only ones that decide its result.
+
+    A job made from a small piece of its inputs gives that piece as its `recipe`, which is then
+    watched in their place. One that works on the outputs of other jobs lists those in `needs`,
+    and its action is also given the build folder, as `out`.
     """
 
     outputs: list[str]
     inputs: list[Path]
     action: Callable[..., object]
     code: tuple[Path, ...] = ()
+    recipe: str | None = None
+    needs: tuple["Job", ...] = ()
 
 
 @dataclass(frozen=True)
@@ -57,16 +70,40 @@ class Sources:
         return self.root / "assets/Tables"
 
     @property
-    def words(self) -> Path:
-        return self.root / "assets/Words"
-
-    @property
     def sounds(self) -> Path:
         return self.root / "assets/Sounds"
 
     @property
     def story_tables(self) -> Path:
         return self.root / "sample/Tables"
+
+    @property
+    def art(self) -> Path:
+        return self.root / "sample/Art"
+
+    @property
+    def clips(self) -> Path:
+        return self.root / "sample/Clips"
+
+    @property
+    def beds(self) -> Path:
+        return self.root / "sample/Beds"
+
+    @property
+    def studio(self) -> Path:
+        return self.root / "sample/Studio.toml"
+
+    @property
+    def footage(self) -> Path:
+        return self.root / "sample/Footage"
+
+    def resource_files(self) -> list[tuple[str, Path]]:
+        """The game's own resources, then the story's."""
+        return [*source_files(self.resources), *source_files(self.root / "sample/Resources")]
+
+    def word_files(self) -> list[Path]:
+        """The game's own words, then the story's."""
+        return [*toml_files(self.root / "assets/Words"), *toml_files(self.root / "sample/Words")]
 
 
 def source_files(folder: Path, prefix: str = "") -> Iterator[tuple[str, Path]]:

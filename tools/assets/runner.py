@@ -6,7 +6,8 @@ import hashlib
 import json
 import os
 from collections.abc import Iterable
-from concurrent.futures import ThreadPoolExecutor, as_completed
+from concurrent.futures import Future, ThreadPoolExecutor, as_completed
+from functools import cache
 from pathlib import Path
 
 from .job import BuildError, Job
@@ -19,7 +20,10 @@ State = dict[str, str | None]
 
 
 def build(jobs: Iterable[Job], out: Path) -> None:
-    """`jobs` is only read once the lock is held, so a run that had to wait sees the sources afresh."""
+    """`jobs` is only read once the lock is held, so a run that had to wait sees the sources afresh.
+
+    Each job comes after those that it needs.
+    """
     out.mkdir(parents=True, exist_ok=True)
     with open(out / LOCK_FILE, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
@@ -29,12 +33,15 @@ def build(jobs: Iterable[Job], out: Path) -> None:
 def _update(jobs: list[Job], out: Path) -> None:
     _refuse_clashes(jobs)
     previous = _load_state(out)
-    all_code = _code_digest(Path(__file__).parent.rglob("*.py"))
+    all_code = tuple(Path(__file__).parent.rglob("*.py"))
+    code_digest = cache(_code_digest)
 
     state: State = {}
     due: list[tuple[Job, str]] = []
+    fingerprints: dict[str, str] = {}
     for job in jobs:
-        fingerprint = _fingerprint(job, _code_digest(job.code) if job.code else all_code)
+        grounds = [code_digest(job.code or all_code), *(fingerprints[need.outputs[0]] for need in job.needs)]
+        fingerprint = fingerprints[job.outputs[0]] = _fingerprint(job, grounds)
         fresh = all(previous.get(name) == fingerprint and (out / name).exists() for name in job.outputs)
         state.update(dict.fromkeys(job.outputs, fingerprint if fresh else None))
         if not fresh:
@@ -64,8 +71,11 @@ def _code_digest(modules: Iterable[Path]) -> str:
     return hashlib.sha256(b"".join(module.read_bytes() for module in sorted(modules))).hexdigest()
 
 
-def _fingerprint(job: Job, code: str) -> str:
-    digest = hashlib.sha256(code.encode())
+def _fingerprint(job: Job, grounds: list[str]) -> str:
+    digest = hashlib.sha256("".join(grounds).encode())
+    if job.recipe is not None:
+        digest.update(job.recipe.encode())
+        return digest.hexdigest()
     for path in job.inputs:
         status = path.stat()
         digest.update(os.fsencode(f"{path} {status.st_size} {status.st_mtime_ns} {status.st_ctime_ns}\n"))
@@ -74,14 +84,21 @@ def _fingerprint(job: Job, code: str) -> str:
 
 def _run_all(due: list[tuple[Job, str]], out: Path, state: State) -> None:
     """Notes each finished job in `state`. The first fault lets running jobs end and starts no more."""
+    futures: dict[str, Future] = {}
 
     def run(job: Job, fingerprint: str) -> None:
+        # The pool starts jobs in order, so whatever is awaited here is already running.
+        for need in job.needs:
+            if need.outputs[0] in futures:
+                futures[need.outputs[0]].result()
         _make(job, out)
         state.update(dict.fromkeys(job.outputs, fingerprint))
 
     pool = ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0)))
     try:
-        for finished in as_completed([pool.submit(run, *entry) for entry in due]):
+        for job, fingerprint in due:
+            futures[job.outputs[0]] = pool.submit(run, job, fingerprint)
+        for finished in as_completed(futures.values()):
             finished.result()
     finally:
         pool.shutdown(cancel_futures=True)
@@ -92,7 +109,7 @@ def _make(job: Job, out: Path) -> None:
     for target in targets:
         target.parent.mkdir(parents=True, exist_ok=True)
     try:
-        job.action(*map(_scratch, targets))
+        job.action(*map(_scratch, targets), **({"out": out} if job.needs else {}))
         for target in targets:
             _scratch(target).replace(target)
     finally:

@@ -28,8 +28,12 @@ def jobs(sources: Sources) -> Iterator[Job]:
     for table in _COLUMNS:
         files = toml_files(sources.sounds / table)
         for file in files:
-            yield Job([f"game/Assets/GameMain/Res/{table}/{file.stem}.mp3"], [file], partial(_record, file), _CODE)
+            yield recording(file, f"game/Assets/GameMain/Res/{table}/{file.stem}.mp3")
         yield Job([tables.output(table)], files, partial(_tabulate, table, files))
+
+
+def recording(file: Path, output: str) -> Job:
+    return Job([output], [file], partial(_record, file), _CODE)
 
 
 def _record(file: Path, mp3: Path) -> None:
@@ -41,6 +45,8 @@ def _record(file: Path, mp3: Path) -> None:
 def _tabulate(table: str, files: list[Path], output: Path) -> None:
     sounds: dict[int, score.Score] = {}
     for sound in map(score.read, files):
+        if sound.id is None:
+            raise BuildError(sound.file, "has no id")
         if sounds.setdefault(sound.id, sound) is not sound:
             raise BuildError(sound.file, f"the id {sound.id} is also given in {sounds[sound.id].file}")
     rows = [{"Id": sound.id, "AssetName": sound.file.stem, **_COLUMNS[table](sound)} for sound in sounds.values()]

@@ -1,4 +1,4 @@
-"""Sprites: each SVG below assets/Resources becomes a PNG of its own size.
+"""Sprites: each SVG below assets/Resources or sample/Resources becomes a PNG of its own size.
 
 `data-border="left top right bottom"` on the root element gives a nine-slice sprite's insets in
 pixels. They are written beside the PNG, as one line in a ".border" file.
@@ -11,14 +11,14 @@ from functools import partial
 from pathlib import Path
 
 from . import svg
-from .job import BuildError, Job, Sources, source_files
+from .job import BuildError, Job, Sources
 
 _BORDER = re.compile(r"""\sdata-border\s*=\s*["']([^"']*)""")
 
 
 def jobs(sources: Sources) -> Iterator[Job]:
     library = svg.Library()
-    for name, path in source_files(sources.resources):
+    for name, path in sources.resource_files():
         if not name.endswith(".svg"):
             continue
         stem = f"game/Resources/{name.removesuffix('.svg')}"

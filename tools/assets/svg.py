@@ -30,6 +30,7 @@ class Library:
     def __init__(self) -> None:
         self._texts: dict[Path, str] = {}
         self._references: dict[Path, list[Path]] = {}
+        self._ids: dict[Path, set[str]] = {}
 
     def root_tag(self, drawing: Path) -> str:
         tag = _ROOT_TAG.search(self._text(drawing))
@@ -46,8 +47,17 @@ class Library:
         return found
 
     def render(self, drawing: Path, png: Path) -> None:
-        document = self._self_contained(drawing)
-        run_tool(["rsvg-convert", "--output", png], package="librsvg2-bin", source=drawing, stdin=document)
+        _rasterise(self._self_contained(drawing), drawing, png)
+
+    def render_parts(self, drawing: Path, width: int, height: int, body: str, png: Path) -> None:
+        """Renders `body`, which uses the elements of `drawing` by their ids."""
+        root = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+        _rasterise(f"{root}<defs>{self._self_contained(drawing).decode()}</defs>{body}</svg>".encode(), drawing, png)
+
+    def ids(self, drawing: Path) -> set[str]:
+        if drawing not in self._ids:
+            self._ids[drawing] = {name for _, name in _ID.findall(self._text(drawing))}
+        return self._ids[drawing]
 
     def _text(self, drawing: Path) -> str:
         if drawing not in self._texts:
@@ -82,7 +92,7 @@ class Library:
             target = _beside(file, reference["file"]) if reference["file"] else file
             if reference["id"] is None:
                 return reference["lead"] + self._data_url(target, (*shown_in, drawing))
-            if not self._has_id(target, reference["id"]):
+            if reference["id"] not in self.ids(target):
                 raise BuildError(file, f'refers to the id "{reference["id"]}", which {target.name} lacks')
             return f"{reference['lead']}#{prefix(target)}{reference['id']}"
 
@@ -98,14 +108,15 @@ class Library:
             document = f"{document[: document.rindex('</svg')]}<defs>{''.join(parts)}</defs></svg>"
         return document.encode()
 
-    def _has_id(self, drawing: Path, name: str) -> bool:
-        return any(found == name for _, found in _ID.findall(self._text(drawing)))
-
     def _data_url(self, picture: Path, shown_in: tuple[Path, ...]) -> str:
         if picture.suffix not in _PICTURE_TYPES:
             raise BuildError(picture, f"is used as a picture but is none of {', '.join(_PICTURE_TYPES)}")
         data = self._self_contained(picture, shown_in) if picture.suffix == ".svg" else picture.read_bytes()
         return f"data:{_PICTURE_TYPES[picture.suffix]};base64,{base64.b64encode(data).decode()}"
+
+
+def _rasterise(document: bytes, source: Path, png: Path) -> None:
+    run_tool(["rsvg-convert", "--output", png], package="librsvg2-bin", source=source, stdin=document)
 
 
 def _beside(drawing: Path, name: str) -> Path:

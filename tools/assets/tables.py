@@ -11,19 +11,15 @@ from collections.abc import Iterable, Iterator
 from functools import partial
 from pathlib import Path
 
+from .columns import COLUMNS
 from .job import BuildError, Job, Sources, read_toml
-
-STORY_TABLES = """
-    Achievement Chapter ChapterEnd Character Clue Combination CSTips Drama Element Ending
-    Favorability Message MixedCombination Qte Story Titbits Video
-""".split()
 
 LARGEST_ID = 2**31 - 1
 
 
 def jobs(sources: Sources) -> Iterator[Job]:
     yield _table("UIForm", [sources.tables / "UIForm.toml"])
-    for name in STORY_TABLES:
+    for name in COLUMNS:
         source = sources.story_tables / f"{name}.toml"
         yield _table(name, [source] if source.is_file() else [])
 

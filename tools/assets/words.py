@@ -1,4 +1,4 @@
-"""Words: the TOML files below assets/Words are merged into one table for each language.
+"""Words: the TOML files below assets/Words and sample/Words are merged into one table for each language.
 
     [34]
     en = "Chapter {0}"
@@ -14,7 +14,7 @@ from functools import partial
 from pathlib import Path
 
 from . import tables
-from .job import BuildError, Job, Sources, toml_files
+from .job import BuildError, Job, Sources
 
 LANGUAGES = ("en", "cn", "tc", "jpn", "krn")
 
@@ -22,7 +22,7 @@ _PLACEHOLDER = re.compile(r"\{(\d+)(?:[,:][^{}]*)?\}")
 
 
 def jobs(sources: Sources) -> Iterator[Job]:
-    files = toml_files(sources.words)
+    files = sources.word_files()
     yield Job([tables.output(f"Word_{language}") for language in LANGUAGES], files, partial(_merge, files))
 
 

@@ -56,6 +56,10 @@ HttpClient::~HttpClient() {
     for (const auto& call : std::exchange(calls_, {})) call->Close();
 }
 
+bool HttpClient::IsIdle() const {
+    return std::ranges::none_of(calls_, &HttpCall::State::IsOpen);
+}
+
 void HttpClient::Linger(std::chrono::milliseconds longest) const {
     const auto deadline = std::chrono::steady_clock::now() + longest;
     while (IsWaiting() && std::chrono::steady_clock::now() < deadline) {

@@ -88,6 +88,9 @@ public:
     // The callback comes once, on the main thread, in a later frame.
     HttpCall Send(HttpRequest request, Callback done);
 
+    // Whether every call has had its callback.
+    bool IsIdle() const;
+
     // For the end of the program: blocks until the requests under way are over, or the time is up.
     void Linger(std::chrono::milliseconds longest) const;
 

@@ -1,4 +1,5 @@
-// Cutting texts up and reading numbers and colours from them.
+// Cutting texts up and reading numbers and colours from them. The content rows use the inline ones without
+// linking the engine.
 #pragma once
 
 #include <charconv>
@@ -13,13 +14,23 @@ namespace reelpath {
 
 std::string_view Trim(std::string_view text);
 
-std::string_view WithoutByteOrderMark(std::string_view text);
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
 
 // Only the letters of ASCII change.
 std::string Lowercase(std::string_view text);
 
 // Empty pieces are kept.
-std::vector<std::string_view> Split(std::string_view text, char separator);
+inline std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.push_back(text.substr(0, end));
+    }
+    pieces.push_back(text);
+    return pieces;
+}
 
 // The pieces between runs of white space.
 std::vector<std::string_view> SplitWords(std::string_view text);

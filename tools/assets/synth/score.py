@@ -54,9 +54,9 @@ class Part:
 class Score:
     file: Path
     parts: list[Part]
-    id: int
     description: str
     loudness: float  # Of its loudest fifth of a second: RMS, in decibels below full scale.
+    id: int | None = None  # Of its row. A clip's bed is in no table and has none.
     tempo: float = 60  # Beats a minute. As it stands, a step is given in seconds.
     reverb: float = 0.5  # Seconds that the room rings.
     loop: bool = False  # A loop is as long as its longest part; the shorter ones repeat.

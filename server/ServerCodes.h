@@ -1,0 +1,11 @@
+// The envelope's codes for what the schema has none for. The game has no words for them, and so toasts our message.
+#pragma once
+
+namespace reelpath::ServerCode {
+
+constexpr int WrongPassword = 1001;
+constexpr int NameTaken = 1002;
+constexpr int WrongAccessValue = 1003;
+constexpr int VideoNotFound = 1004;
+
+}  // namespace reelpath::ServerCode
