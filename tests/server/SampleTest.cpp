@@ -19,7 +19,8 @@ Request With(void (Request::*set)(int), int value) {
     return request;
 }
 
-// Plays as the play screen reports, with no clips. It takes the way that it has taken least, unless it courts someone.
+// Plays as the play screen reports, with no clips. It takes the option that it has taken least,
+// and hits half of the prompts, unless it courts someone.
 class Walker {
 public:
     // Waits for the answers.

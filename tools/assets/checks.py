@@ -12,6 +12,8 @@ FIXED_CLIPS = {"CG": "the launch screen", "HOME": "the main menu", "END": "the c
 _FIRST_OF_STORY = ("Drama", "Combination", "MixedCombination")  # By the story's `combination`.
 _ITEMS_OF_TASK = {4: "Clue", 5: "Qte"}
 _CHAT_TASKS = (6, 7)
+_SPECIAL_CHAT = 8
+_LANGUAGE_SUFFIXES = ("_Tw", "_En", "_Jp", "_Kr")  # Of its picture; the bare name is Simplified Chinese.
 
 # The forms that a text may take. Each field is a number, or an id of the table named; "+" is a list of them.
 _REACH = ("number", "number:number")
@@ -111,6 +113,9 @@ def _references(table: str, row_id: int, story: dict[str, Rows], causes: list[st
         yield from _fields(row, "target", _TARGET, causes)
     elif table == "Drama":
         yield from _drama_references(row_id, story, causes)
+    elif table == "Message" and row.get("picture"):
+        if story["Drama"].get(row.get("dramaId"), {}).get("task") == _SPECIAL_CHAT:
+            yield from (("picture", "sprite", row["picture"] + suffix) for suffix in _LANGUAGE_SUFFIXES)
 
 
 def _drama_references(drama_id: int, story: dict[str, Rows], causes: list[str]) -> Iterator[Reference]:
