@@ -6,7 +6,10 @@
 #include "core/CoreTypes.h"
 #include "core/GameManager.h"
 #include "core/ServerAPI.h"
+#include "framework/FindService.h"
 #include "framework/FrameworkTypes.h"
+#include "media/MediaPlayerComponent.h"
+#include "media/MediaTypes.h"
 #include "net/PlayerDataModel.h"
 
 namespace reelpath {
@@ -14,10 +17,15 @@ namespace reelpath {
 Game::Game(const Options& options) : engine_(options.engine), scenes_(AssetUtility::GetSceneAsset("Main")) {
     Const::ServerAPI::UseServer(options.server);
     GameManager::findUserId = [] { return PlayerDataModel::Instance().user_id; };
+    GameManager::findMediaPlayer = [found = Ref<MediaPlayerComponent>()]() mutable -> MediaPlayerComponent& {
+        if (!found) found = TryFindService<MediaPlayerComponent>(GameManager::Base());
+        return *found;
+    };
 
     LayoutTypes& types = LayoutTypes::Get();
     AddFrameworkTypes(types);
     AddCoreTypes(types);
+    AddMediaTypes(types);
     AddFormTypes(types);
     types.Add<GameProcedures>("GameProcedures");
     scenes_.LoadFirstScene();

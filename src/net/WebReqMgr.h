@@ -66,8 +66,8 @@ public:
     void GetTitbitListData(Done cb);
     void ReqUnlockTitbits(v1::UnlockTitbitReq data, Done cb);
     void ReqOpenTitbit(v1::OpenTitbitReq data, Done cb);
-    // `cb` gets the text of a QueryResourceResp. `onFail` is never called.
-    void GetVideoPath(v1::QueryResourceReq data, DataCallback cb, FailureCallback onFail = {});
+    // `cb` gets the text of a QueryResourceResp. `onFail` is never called; `gaveUp` is, as in ServerCall.
+    void GetVideoPath(v1::QueryResourceReq data, DataCallback cb, FailureCallback onFail = {}, Callback<> gaveUp = {});
 
     // The account
 

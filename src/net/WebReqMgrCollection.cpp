@@ -55,8 +55,11 @@ void WebReqMgr::ReqOpenTitbit(v1::OpenTitbitReq data, Done cb) {
     Post(Api::OpenTitbit.Url(), BodyOf(data), ApplyAnyData<v1::OpenTitbitResp>(apply, cb));
 }
 
-void WebReqMgr::GetVideoPath(v1::QueryResourceReq data, DataCallback cb, FailureCallback) {
-    Post(Api::GetVideoPath.Url(), BodyOf(data), std::move(cb));
+void WebReqMgr::GetVideoPath(v1::QueryResourceReq data, DataCallback cb, FailureCallback, Callback<> gaveUp) {
+    Send({.url = Api::GetVideoPath.Url(),
+          .body = BodyOf(data),
+          .onSuccess = std::move(cb),
+          .gaveUp = std::move(gaveUp)});
 }
 
 }  // namespace reelpath

@@ -31,8 +31,11 @@ void Frames();
 void Video();
 void Tables();
 void Player();
+void Story();
 
 // The process whose cost Video compares with mpv's.
 void PlayInWindow(const std::string& clip);
+// The process whose start Story compares with mpv's.
+void ShowIntro();
 
 }  // namespace reelpath::bench

@@ -8,8 +8,11 @@
 
 int main(int argc, char** argv) {
     using namespace reelpath;
-    const Choices<void (*)()> groups = {
-        {"frames", bench::Frames}, {"video", bench::Video}, {"tables", bench::Tables}, {"player", bench::Player}};
+    const Choices<void (*)()> groups = {{"frames", bench::Frames},
+                                        {"video", bench::Video},
+                                        {"tables", bench::Tables},
+                                        {"player", bench::Player},
+                                        {"story", bench::Story}};
 
     Log::Redirect([](Log::Level level, std::string_view message) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", message);
@@ -18,6 +21,10 @@ int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--play") {
             bench::PlayInWindow(argv[2]);
+            return EXIT_SUCCESS;
+        }
+        if (argc == 2 && std::string_view(argv[1]) == "--intro") {
+            bench::ShowIntro();
             return EXIT_SUCCESS;
         }
         for (int i = 1; i < argc; ++i) ParseChoice<void (*)()>(argv[i], groups)();

@@ -65,6 +65,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kActions = {
     {"advance", [](Driver& d, Arguments& a) { d.Advance(Driver::Duration(a.LastNumber())); }},
     {"wait-form", WaitFor<&Driver::WaitForm>},
     {"wait-shown", WaitFor<&Driver::WaitShown>},
+    {"wait-clip", WaitFor<&Driver::WaitClip>},
     {"open", Open},
     {"screenshot", [](Driver& d, Arguments& a) { d.Screenshot().SavePng(a.Rest()); }},
     {"quit", [](Driver& d, Arguments&) { d.Quit(); }},

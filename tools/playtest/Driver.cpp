@@ -14,6 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ResourceComponent.h"
+#include "media/MediaPlayerComponent.h"
+#include "media/VideoUtility.h"
 #include "playtest/Widgets.h"
 
 namespace reelpath {
@@ -125,6 +127,20 @@ void Driver::WaitForm(std::string_view name, Duration patience) {
 
 void Driver::WaitShown(std::string_view widget, Duration patience) {
     WaitUntil([&] { return IsShown(widget); }, widget, patience);
+}
+
+void Driver::WaitClip(std::string_view name, Duration patience) {
+    const auto hasStarted = [&] {
+        const VideoPlayer& player = SharedPlayer();
+        return player.HasStarted() && VideoUtility::ClipName(player.Location()) == name;
+    };
+    WaitUntil(hasStarted, fmt::format("the clip {}", name), patience);
+}
+
+VideoPlayer& Driver::SharedPlayer() const {
+    VideoPlayer* player = GameManager::MediaPlayer().GetMediaPlayer();
+    if (!player) throw Error("there is no shared player");
+    return *player;
 }
 
 std::vector<std::string> Driver::Forms() const {

@@ -11,6 +11,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/system/Engine.h"
 #include "engine/system/Signal.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/UserData.h"
 
 namespace reelpath {
@@ -44,7 +45,10 @@ public:
     void WaitUntil(const std::function<bool()>& isTrue, std::string_view what, Duration patience = kPatience);
     void WaitForm(std::string_view name, Duration patience = kPatience);
     void WaitShown(std::string_view widget, Duration patience = kPatience);
+    // Until the shared player has started the clip of that name.
+    void WaitClip(std::string_view name, Duration patience = kPatience);
 
+    VideoPlayer& SharedPlayer() const;
     std::vector<std::string> Forms() const;
     // The texts toasted since the last asking.
     std::vector<std::string> Toasts() { return std::exchange(toasts_, {}); }

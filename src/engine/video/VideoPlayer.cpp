@@ -51,6 +51,7 @@ VideoPlayer::VideoPlayer()
 
 void VideoPlayer::Open(const std::string& location, bool autoPlay) {
     std::string own = location;  // the argument may be Location()
+    awaited_.reset();
     DropMedia();
     media_.location = std::move(own);
     media_.playing = autoPlay;
@@ -63,8 +64,15 @@ void VideoPlayer::Open(const std::string& location, bool autoPlay) {
 }
 
 void VideoPlayer::Close() {
+    awaited_.reset();
     DropMedia();
     picture_.Set(nullptr);
+}
+
+void VideoPlayer::GiveUp() {
+    awaited_.reset();
+    DropMedia();
+    onEvent.Emit(VideoEvent::Failed);
 }
 
 void VideoPlayer::DropMedia() {
@@ -138,7 +146,7 @@ void VideoPlayer::Update() {
     const auto decoder = std::weak_ptr(media_.decoder);
     const auto start = media_.start;
     while (const auto event = NextEvent(progress)) {
-        onEvent.Emit(*event);
+        if (!awaited_) onEvent.Emit(*event);
         if (!media_.decoder || media_.decoder != decoder.lock() || media_.start != start) break;
     }
 }

@@ -47,6 +47,13 @@ public:
     // Also clears the picture.
     void Close();
 
+    // Announces a video whose location is still being looked up. Meanwhile the present one plays on and reports
+    // nothing. The ticket holds until the next Await, Open, Close or GiveUp.
+    unsigned Await() { return *(awaited_ = ++lastTicket_); }
+    bool IsAwaiting(unsigned ticket) const { return awaited_ == ticket; }
+    // The awaited video cannot be had: reports Failed.
+    void GiveUp();
+
     bool HasMedia() const { return media_.decoder || media_.openFailure; }
     // As given to Open.
     const std::string& Location() const { return media_.location; }
@@ -58,6 +65,8 @@ public:
     void Pause();
     bool IsPlaying() const { return media_.playing; }
     bool IsPaused() const { return HasMedia() && !media_.playing && !media_.finished; }
+    // Playing, and held up neither by a seek, nor by the network, nor by a screen that covers it.
+    bool IsMoving() const { return media_.running; }
 
     // In seconds. The duration is 0 until the first picture is ready.
     double Time() const { return media_.clock - media_.lapStart; }
@@ -123,6 +132,8 @@ private:
     Media media_;
     VideoPicture picture_;
     AudioStream sound_;
+    std::optional<unsigned> awaited_;
+    unsigned lastTicket_ = 0;
     bool looping_ = false;
     float volume_ = 1;
     bool muted_ = false;

@@ -1,0 +1,29 @@
+#include "media/ClipSubtitles.h"
+
+#include "engine/video/SubtitleDisplay.h"
+#include "media/MediaPlayerComponent.h"
+#include "media/SubtitlesMgr.h"
+#include "media/VideoUtility.h"
+
+namespace reelpath {
+
+void ClipSubtitles::SetSubtitlesInfo() {
+    Clear();
+    const Ref<VideoPlayer> player = GameManager::MediaPlayer().GetMediaPlayer();
+    const std::string name = player ? VideoUtility::ClipName(player->Location()) : "";
+    if (name.empty()) return;
+
+    SubtitlesMgr::Instance()->IsExitSubtitles(name, [self = Ref(*this), player, name](bool exists) {
+        if (!self || !player || VideoUtility::ClipName(player->Location()) != name) return;
+        self->Object().SetActive(exists);
+        if (!exists) return;
+        self->Object().Require<SubtitleDisplay>().player = player;
+        SubtitlesMgr::Instance()->SetSubtitles(name);
+    });
+}
+
+void ClipSubtitles::Clear() {
+    Object().Find<Label>("SubtitlesText").SetText("");
+}
+
+}  // namespace reelpath

@@ -1,0 +1,70 @@
+#include "media/VideoUtility.h"
+
+#include "core/DataTableExtension.h"
+#include "core/UrlHelper.h"
+#include "media/MediaFiles.h"
+#include "net/WebReqMgr.h"
+
+namespace reelpath {
+
+std::string DecryptVideo::GetVideoPath(std::string_view name) {
+    return fmt::format("Video/{}.mp4", name);
+}
+
+namespace VideoUtility {
+namespace {
+
+v1::QueryResourceReq QueryFor(int storyId, int type, const std::string& name) {
+    v1::QueryResourceReq query;
+    query.set_resource_id(name);
+    query.set_story_id(storyId);
+    if (const DRStory* story = FindRow<DRStory>(storyId)) {
+        query.set_drama_id(story->relativeId);
+        query.set_chapter_id(story->chapter);
+    }
+    if (v1::ResourceType_IsValid(type)) query.set_resource_type(static_cast<v1::ResourceType>(type));
+    return query;
+}
+
+void Open(VideoPlayer& player, const std::string& location, bool autoPlay, bool loop) {
+    player.SetLooping(loop);
+    player.Open(location, autoPlay);
+}
+
+}  // namespace
+
+void LoadVideo(int storyId, int type, VideoPlayer& mediaPlayer, const std::string& name, bool autoPlay, bool loop) {
+    const std::string file = DecryptVideo::GetVideoPath(name);
+    if (storyId == kBuiltIn || HasMediaFile(file)) return Open(mediaPlayer, file, autoPlay, loop);
+
+    const Ref<VideoPlayer> player = mediaPlayer;
+    const auto isWanted = [player, ticket = mediaPlayer.Await()] { return player && player->IsAwaiting(ticket); };
+    const auto onReply = [=](int, const std::string& data) {
+        if (!isWanted()) return;
+        const std::string url = ReadJson<v1::QueryResourceResp>(data).url();
+        if (!url.empty()) return Open(*player, url, true, loop);
+        Log::Error("The server names no address for the video {}", name);
+        player->GiveUp();
+    };
+    WebReqMgr::Instance()->GetVideoPath(QueryFor(storyId, type, name), onReply, {}, [=] {
+        if (isWanted()) player->GiveUp();
+    });
+}
+
+void LoadStreamingAssetsVideo(int storyId, int type, VideoPlayer* mediaPlayer, const std::string& name, bool autoPlay,
+                              bool loop) {
+    if (mediaPlayer) LoadVideo(storyId, type, *mediaPlayer, name, autoPlay, loop);
+}
+
+void LoadPersistentDataFolderVideo(int storyId, int type, VideoPlayer* mediaPlayer, const std::string& name,
+                                   bool autoPlay, bool loop) {
+    LoadStreamingAssetsVideo(storyId, type, mediaPlayer, name, autoPlay, loop);
+}
+
+std::string ClipName(std::string_view location) {
+    const bool isAddress = location.find("://") != location.npos;
+    return Path(isAddress ? UrlHelper::GetFileNameWithoutExtension(location) : std::string(location)).stem().string();
+}
+
+}  // namespace VideoUtility
+}  // namespace reelpath

@@ -1,0 +1,52 @@
+// The play screen's control bar, return button and cursor, which get out of the picture's way by themselves.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace reelpath {
+
+class PlayControls {
+public:
+    // In seconds.
+    static constexpr float hidePlayCtrlTime = 3;
+
+    explicit PlayControls(Component& form);
+    PlayControls(const PlayControls&) = delete;
+
+    bool IsPlayCtrlShown() const { return playCtrl->IsActive(); }
+    bool IsReturnShown() const { return btn_Close->IsActive(); }
+
+    void SetPlayCtrlDisplay(bool bShow) { playCtrl->SetActive(bShow); }
+    void SetReturnDisplay(bool bShow);
+    void SetReturnHovered(bool hovered);
+    // Also calls off a hiding that was due.
+    void KeepReturnShown();
+
+    // What these three show hides again after `hidePlayCtrlTime`.
+    void SetPlayCtrlVisable(bool visable) { ShowForAWhile(hidePlayCtrl_, &PlayControls::SetPlayCtrlDisplay, visable); }
+    void SetReturnVisable(bool visable) { ShowForAWhile(hideReturn_, &PlayControls::SetReturnDisplay, visable); }
+    void SetMouseVisable(bool visable) { ShowForAWhile(hideMouse_, &PlayControls::SetMouseDisplay, visable); }
+
+    // Once a frame: a pointer that has moved shows the cursor.
+    void FollowPointer();
+    void KeepMouseShown();
+    // Hides the bar, shows the cursor, and calls off every hiding.
+    void Reset();
+
+private:
+    using Display = void (PlayControls::*)(bool);
+
+    void SetMouseDisplay(bool bShow);
+    void ShowForAWhile(RoutineHandle& hiding, Display display, bool visable);
+    Routine HideLater(Display display);
+
+    Component& form_;
+    Ref<SceneObject> playCtrl;
+    Ref<SceneObject> btn_Close;
+    RoutineHandle hidePlayCtrl_;
+    RoutineHandle hideReturn_;
+    RoutineHandle hideMouse_;
+    Vec2 lastMousePosition{0};
+};
+
+}  // namespace reelpath

@@ -1,0 +1,241 @@
+#include "play/PlayForm.h"
+
+#include "core/AssetUtility.h"
+#include "core/DataTableExtension.h"
+#include "core/form/UIExtension.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/input/Input.h"
+#include "engine/video/SubtitleDisplay.h"
+#include "engine/video/VideoDisplay.h"
+#include "framework/LocalizationComponent.h"
+#include "framework/event/FrameworkEvents.h"
+#include "framework/ui/UIComponent.h"
+#include "media/MediaPlayerComponent.h"
+#include "net/PlayerDataModel.h"
+
+namespace reelpath {
+namespace {
+
+VideoPlayer* SharedPlayer() {
+    return GameManager::MediaPlayer().GetMediaPlayer();
+}
+
+void ResumePicture() {
+    if (GameManager::MediaPlayer().IsPaused()) GameManager::MediaPlayer().Play();
+}
+
+const UIFormLogic* TopForm(std::string_view group) {
+    return GameManager::UI().GetUIGroup(group)->CurrentUIForm();
+}
+
+}  // namespace
+
+void PlayForm::Describe(LayoutTypeBuilder<PlayForm>& type) {
+    type.Handler("OnClickReturn", &PlayForm::OnClickReturn)
+        .Handler("OnReturnPointEnter", &PlayForm::OnReturnPointEnter)
+        .Handler("OnReturnPointExit", &PlayForm::OnReturnPointExit)
+        .Handler("OnClickSet", &PlayForm::OnClickSet)
+        .Handler("OnSetBtnHover", &PlayForm::OnSetBtnHover)
+        .Handler("OnSetBtnHoverExit", &PlayForm::OnSetBtnHoverExit);
+}
+
+void PlayForm::OnInit(const UserData& userData) {
+    UGuiForm::OnInit(userData);
+    controls_.emplace(*this);
+    options_.emplace(Find("Controls/Options"), [this](int index) {
+        HidePlayUI();
+        router_.OnOptionChosen(index);
+    });
+    subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
+    Find<VideoDisplay>("Video").SetPlayer(SharedPlayer());
+    HidePlayUI();
+}
+
+void PlayForm::OnOpen(const UserData& userData) {
+    SetBlackShadow();
+    controls_->SetPlayCtrlDisplay(false);
+    controls_->SetReturnDisplay(false);
+    bCanClickReturn = true;
+    SoundExtension::StopMusic();
+    SubscribeEvents();
+
+    const int* storyId = As<int>(userData);
+    router_.Open(storyId ? *storyId : PlayerDataModel::Instance().cur_story_id);
+
+    UIExtension::CloseUIForm(UIFormId::StorylineForm);
+    UIExtension::CloseUIForm(UIFormId::ChapterEndForm);
+    BlankFirstSubtitles();
+}
+
+void PlayForm::OnClose(const UserData&) {
+    router_.Close();
+    events_.clear();
+    Reset();
+    bCanClickReturn = true;
+    ResetDisplayState();
+    CloseMediaAndAudio();
+}
+
+void PlayForm::OnPause() {
+    paused_ = true;
+    const UIFormLogic* top = TopForm(UIGroupName::UI);
+    if (top && top->AssetName().find("SetUpForm") != std::string::npos) SoundExtension::StopManSound();
+    controls_->KeepMouseShown();
+}
+
+void PlayForm::OnResume() {
+    paused_ = false;
+    const Language before = InitLanguage();
+    UGuiForm::OnResume();
+    if (InitLanguage() != before) {
+        if (options_->IsShown()) OnSetOpt();
+        if (bVideoStart) subtitlesUGUI->SetSubtitlesInfo();
+    }
+    ResumePicture();
+}
+
+void PlayForm::SetBlackShadow() {
+    const std::string_view font = AssetUtility::GetTMPFontAssetName(GameManager::Localization().GetLanguage());
+    const FontMaterial* fontMat = FontLibrary::Get().FindMaterial(fmt::format("{} BlackShadow", font));
+    if (!fontMat) return;
+    for (Label* label : Object().GetAllInTree<Label>()) label->SetFontMaterial(fontMat);
+}
+
+void PlayForm::BlankFirstSubtitles() {
+    SubtitleDisplay& display = *Object().GetAllInTree<SubtitleDisplay>().at(0);
+    display.SetEnabled(false);
+    Label& text = *display.Object().GetAllInTree<Label>().at(0);
+    text.SetFontSize(0);
+    text.SetColor({0, 0, 0, 0});
+    text.SetEnabled(false);
+}
+
+void PlayForm::SubscribeEvents() {
+    if (VideoPlayer* player = SharedPlayer()) {
+        events_.push_back(player->onEvent.Subscribe([this](VideoEvent event) { OnMediaPlayerEvent(event); }));
+    }
+    EventComponent& events = GameManager::Event();
+    events_.push_back(events.Subscribe<PhotoPreviewFormCloseArgs>([](const auto&) { ResumePicture(); }));
+    events_.push_back(events.Subscribe<ChatCloseEventArgs>([this](const auto&) { OnClickReturn(); }));
+    // The screen that was to take over at the chapter's end has not come.
+    events_.push_back(events.Subscribe<OpenUIFormFailureEventArgs>([this](const auto&) {
+        if (!std::exchange(bCanClickReturn, true)) controls_->KeepReturnShown();
+    }));
+}
+
+void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
+    if (!drama) return;
+    if (event == VideoEvent::Started) OnClipStarted();
+    if (event == VideoEvent::FinishedPlaying) router_.OnClipEnd();
+    if (event == VideoEvent::Failed) controls_->KeepReturnShown();
+}
+
+void PlayForm::OnClipStarted() {
+    bVideoStart = true;
+    controls_->SetPlayCtrlDisplay(false);
+    // A wait loop may still begin after the routing has stopped.
+    if (!router_.HasStopped()) controls_->SetReturnVisable(false);
+    subtitlesUGUI->SetSubtitlesInfo();
+    // The clip was asked for before the settings screen came up.
+    if (paused_) GameManager::MediaPlayer().Pause();
+}
+
+void PlayForm::SetDrama(const DRDrama& next) {
+    bVideoStart = false;
+    if (std::exchange(drama, &next) != &next) ResetDisplayState();
+}
+
+void PlayForm::Reset() {
+    HidePlayUI();
+    subtitlesUGUI->Clear();
+    router_.Reset();
+    controls_->Reset();
+    bVideoStart = false;
+}
+
+void PlayForm::ResetDisplayState() {
+    bDisplayedDirectOpt = false;
+    router_.bChatVideoOver = false;
+    router_.play.reqChatData.Clear();
+    router_.play.reqMsgIds.clear();
+}
+
+void PlayForm::HidePlayUI() {
+    controls_->SetPlayCtrlDisplay(false);
+    options_->Hide();
+}
+
+void PlayForm::CloseMediaAndAudio() {
+    GameManager::MediaPlayer().CloseMediaAndAudio();
+}
+
+void PlayForm::OnSetOpt() {
+    bDisplayedDirectOpt = true;
+    controls_->SetPlayCtrlDisplay(false);
+    options_->OnSetOpt(*drama);
+    if (options_->IsEmpty()) router_.Stop();
+}
+
+// The input is read with no clip running too, so that a failure never traps the player.
+void PlayForm::OnUpdate(float, float) {
+    controls_->FollowPointer();
+    if (Input::Get().PointerWentDown()) OnPointerPress();
+    if (Input::Get().TakeKey(Key::Escape) && !OnEscape()) return;
+    options_->ReadKeys();
+
+    const VideoPlayer* player = drama && bVideoStart ? SharedPlayer() : nullptr;
+    if (player) RunTriggers(*player);
+}
+
+void PlayForm::OnPointerPress() {
+    if (UIExtension::HasUIForm(UIFormId::ChatForm)) return;
+    if (bVideoStart && !controls_->IsPlayCtrlShown() && !options_->IsShown()) controls_->SetPlayCtrlVisable(true);
+    if (!controls_->IsReturnShown()) controls_->SetReturnVisable(true);
+}
+
+bool PlayForm::OnEscape() {
+    PlayUISound(UISound::Click);
+    if (TopForm(UIGroupName::Dialog)) {
+        if (!UIExtension::HasUIForm(UIFormId::ChatForm)) return false;
+        UIExtension::CloseUIForm(UIFormId::ChatForm);
+        OnClickReturn();
+        return false;
+    }
+    if (TopForm(UIGroupName::UI) != this) return false;
+    OnClickReturn();
+    return true;
+}
+
+// A slow frame can jump over a second, so a trigger fires in its second or in any later one.
+void PlayForm::RunTriggers(const VideoPlayer& player) {
+    const int second = static_cast<int>(player.Time());
+    const bool awaitsOptions = drama->task == TaskEnum::DirectOpt && !bDisplayedDirectOpt && !router_.IsPastDirectOpt();
+    if (awaitsOptions && second >= TriggerSecond(*drama, player.Duration())) OnSetOpt();
+}
+
+void PlayForm::OnClickReturn() {
+    if (!bCanClickReturn) return;
+    const DRStory* story = FindRow<DRStory>(drama ? drama->storyId : PlayerDataModel::Instance().cur_story_id);
+    if (!story) return;
+    UIExtension::OpenUIForm(UIFormId::StorylineForm, story->chapter);
+    SoundExtension::PlayMusic(Music::Menu);
+}
+
+void PlayForm::OnClickSet() {
+    PlayUISound(UISound::Click);
+    UIExtension::OpenUIForm(UIFormId::SettingForm);
+    if (!GameManager::MediaPlayer().IsPlaying()) return;
+    GameManager::MediaPlayer().Pause();
+    SoundExtension::PauseManSound();
+}
+
+void PlayForm::OnSetBtnHover(SceneObject& obj) {
+    PlayUISound(UISound::Hover);
+    obj.Require<Image>().SetColor({1, 0.9411765f, 0.7372549f, 0.6f});
+}
+
+void PlayForm::OnSetBtnHoverExit(SceneObject& obj) {
+    obj.Require<Image>().SetColor({1, 1, 1, 0.6f});
+}
+
+}  // namespace reelpath

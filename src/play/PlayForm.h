@@ -1,0 +1,80 @@
+// The play screen: shows the current drama on the shared player, and passes the player's events, the input and the
+// clip's time on to the members that each own one job. It is opened with a story id, or with nothing for the current
+// story.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/form/UGuiForm.h"
+#include "engine/video/VideoPlayer.h"
+#include "media/ClipSubtitles.h"
+#include "play/OptionPanel.h"
+#include "play/PlayControls.h"
+#include "play/StoryRouter.h"
+
+namespace reelpath {
+
+class PlayForm : public UGuiForm {
+public:
+    static void Describe(LayoutTypeBuilder<PlayForm>& type);
+
+    // Null until a story has been entered.
+    const DRDrama* Drama() const { return drama; }
+    // Its clip is on its way; until that starts, the player's time is the last clip's.
+    void SetDrama(const DRDrama& next);
+
+    StoryRouter& Router() { return router_; }
+    PlayControls& Controls() { return *controls_; }
+    OptionPanel& Options() { return *options_; }
+
+    void OnSetOpt();
+    // Clears the screen of all that belongs to one drama, but for its picture.
+    void Reset();
+    // Until the screen closes.
+    void ForbidReturn() { bCanClickReturn = false; }
+    void CloseMediaAndAudio();
+
+private:
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnClose(const UserData&) override;
+    void OnPause() override;
+    void OnResume() override;
+    void OnUpdate(float, float) override;
+    void OnDisable() override { drama = nullptr; }
+
+    void SetBlackShadow();
+    void BlankFirstSubtitles();
+    void SubscribeEvents();
+    void OnMediaPlayerEvent(VideoEvent event);
+    void OnClipStarted();
+    void ResetDisplayState();
+    void HidePlayUI();
+
+    void OnPointerPress();
+    // False when the key was meant for a form above this one.
+    bool OnEscape();
+    void RunTriggers(const VideoPlayer& player);
+
+    void OnClickReturn();
+    void OnClickSet();
+    void OnSetBtnHover(SceneObject& obj);
+    void OnSetBtnHoverExit(SceneObject& obj);
+    void OnReturnPointEnter() { controls_->SetReturnHovered(true); }
+    void OnReturnPointExit() { controls_->SetReturnHovered(false); }
+
+    StoryRouter router_{*this};
+    std::optional<PlayControls> controls_;
+    std::optional<OptionPanel> options_;
+    Ref<ClipSubtitles> subtitlesUGUI;
+    std::vector<Subscription> events_;
+
+    const DRDrama* drama = nullptr;
+    bool bCanClickReturn = true;
+    bool bVideoStart = false;
+    bool bDisplayedDirectOpt = false;
+    bool paused_ = false;
+};
+
+}  // namespace reelpath

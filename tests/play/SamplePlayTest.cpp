@@ -1,0 +1,109 @@
+// The play screen with the sample story.
+#include "core/DataTableExtension.h"
+#include "core/text/LocalizationExtension.h"
+#include "engine/system/Window.h"
+#include "engine/ui/Label.h"
+#include "net/WebReqMgr.h"
+#include "play/PlayForm.h"
+#include "support/GameTest.h"
+#include "support/LocalServer.h"
+
+namespace reelpath {
+namespace {
+
+constexpr char kLine[] = "PlayForm:Subtitles/SubtitlesText";
+
+class SamplePlay : public UnstartedGameTest {
+protected:
+    void SetUp() override {
+        options.server = localServer.Url();
+        options.engine.http.caFile = localServer.CertificateFile();
+        UseBareForm("AchievementReachForm");
+        UseBareForm("FavorLevelUpForm");
+        Start();
+        WebReqMgr& client = *WebReqMgr::Instance();
+        client.ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
+        Settle();
+        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"ann", "Lantern-30"}}, .baseParams = {AppType::Pc}},
+                        [](int, const std::string& data) {
+                            const UserLoginData user = UserLoginData::Read(data);
+                            Model().SignIn(user.token, user.userId);
+                        });
+        Settle();
+        client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
+        Settle();
+        game->Open("PlayForm");
+        game->WaitClip("c1_arrival");
+    }
+
+    void WaitLine(std::string_view part) {
+        game->WaitUntil([&] { return game->IsShown(kLine) && game->Text(kLine).find(part) != part.npos; }, part);
+    }
+    void SkipToTheEnd() { game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2); }
+
+    TemporaryFolder serverData;
+    LocalServer localServer{gameFolder.Get(), serverData.Get()};
+};
+
+TEST_F(SamplePlay, TheFirstStoriesPlayWithSubtitlesAndAChoice) {
+    WaitLine("you brought the key");
+    SkipToTheEnd();
+    game->WaitClip("c1_ghost");
+    WaitLine("A piano!");
+    game->SharedPlayer().Seek(7.8);
+    game->WaitShown("PlayForm:**/btn_opt1");
+    EXPECT_EQ(game->Text("PlayForm:**/btn_opt1"), "Start with Mina’s list");
+    game->Click("PlayForm:Video");
+    game->Hover("PlayForm:**/btn_opt2");
+    KeepScreenshot(game->Screenshot(), "play-options");
+
+    game->WaitClip("wait_lobby");
+    game->Step(3);
+    EXPECT_EQ(game->Text(kLine), "");
+    game->Click("PlayForm:**/btn_opt2");
+    game->WaitClip("c1_switch");
+    EXPECT_TRUE(Model().IsStoryPassed(102));
+    EXPECT_EQ(Model().cur_story_id, 104);
+
+    SkipToTheEnd();
+    game->WaitClip("c1_lantern");
+    SkipToTheEnd();
+    game->WaitClip("c1_dropped");
+}
+
+TEST_F(SamplePlay, EveryRowOfOptionsFitsTheScreenInEveryLanguage) {
+    using enum Language;
+    const std::pair<Language, PixelSize> looks[] = {{English, {1024, 768}},
+                                                    {ChineseSimplified, {1920, 1080}},
+                                                    {ChineseTraditional, {1280, 720}},
+                                                    {Japanese, {1280, 800}},
+                                                    {Korean, {2436, 1125}}};
+    WaitLine("you brought the key");
+    game->SharedPlayer().Pause();
+    OptionPanel& panel = Widgets::FindForm("PlayForm").Require<PlayForm>().Options();
+    for (const auto& [language, size] : looks) {
+        SetLanguage(language);
+        Window::Get().SetWindowed(size);
+        Widgets::Find("PlayForm:Subtitles").Require<ClipSubtitles>().SetSubtitlesInfo();
+        game->Step(3);
+        for (const DRDrama* drama : Table<DRDrama>().GetDataRows(HasOptions)) {
+            SCOPED_TRACE(fmt::format("{} {}", LanguageName(language), drama->Id));
+            panel.OnSetOpt(*drama);
+            float edge = 0;
+            for (const SceneObject* button : Widgets::Find("PlayForm:**/HorizontalLayout").Children()) {
+                if (!button->IsActive()) continue;
+                EXPECT_NE(button->Find<Label>("Normal/Name").Text(), "");
+                const Box box = Widgets::ScreenBox(button->Find("Normal"));
+                EXPECT_GE(box.min.x, edge);
+                edge = box.max.x;
+            }
+            EXPECT_LE(edge, size.x);
+            if (drama->Id != 5021 && drama->Id != 3011) continue;
+            game->Step();
+            KeepScreenshot(game->Screenshot(), fmt::format("play-{}-{}", drama->Id, LanguageName(language)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace reelpath
