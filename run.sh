@@ -40,6 +40,7 @@ if $needs_server; then
     # own the server outlasts a Ctrl-C for long enough to take the game's sign-out. If it cannot start, it says why.
     read -r ready < <(exec setsid setpriv --pdeathsig TERM "$root/build/bin/reelpath-server" --port 0 \
         "${server_options[@]}") || exit 1
+    python3 -B "$root/tools/platform_identity.py" "$data"
     game_options+=(--server "${ready#listening on }" --ca-file "$data/cert.pem")
 fi
 exec "$root/build/bin/reelpath" "${game_options[@]}"

@@ -8,6 +8,7 @@
 #include "core/ServerAPI.h"
 #include "framework/FindService.h"
 #include "framework/FrameworkTypes.h"
+#include "frontend/publisher/QavlUserListenerProxyCustom.h"
 #include "media/MediaPlayerComponent.h"
 #include "media/MediaTypes.h"
 #include "net/PlayerDataModel.h"
@@ -28,6 +29,7 @@ Game::Game(const Options& options) : engine_(options.engine), scenes_(AssetUtili
     AddMediaTypes(types);
     AddFormTypes(types);
     types.Add<GameProcedures>("GameProcedures");
+    types.Add<QavlUserListenerProxyCustom>("QavlUserListenerProxyCustom");
     scenes_.LoadFirstScene();
 }
 

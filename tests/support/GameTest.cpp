@@ -56,6 +56,12 @@ void UnstartedGameTest::UseBareForm(const std::string& name, const std::string& 
     if (program) LayoutTypes::Get().Add<BareForm>(name);
 }
 
+void UnstartedGameTest::UseRealForm(const std::string& name) {
+    const Path layout = AssetUtility::GetUIFormAsset(name);
+    gameFolder.Write(layout, ReadFile(REELPATH_GAME_DIR / layout));
+    std::erase(bareForms_, name);
+}
+
 void UnstartedGameTest::WriteTable(const std::string& name, std::string_view lines) const {
     gameFolder.Write(AssetUtility::GetDataTableAsset(name), lines);
 }

@@ -48,6 +48,7 @@ protected:
 
     // Puts a BareForm with that content in the place of the game's form of that name.
     void UseBareForm(const std::string& name, const std::string& content = "", const std::string& attributes = "");
+    void UseRealForm(const std::string& name);
     void WriteTable(const std::string& name, std::string_view lines) const;
 
     // Starts the program anew, and runs no frame.

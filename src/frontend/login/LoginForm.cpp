@@ -1,0 +1,230 @@
+#include "frontend/login/LoginForm.h"
+
+#include "core/GameManager.h"
+#include "core/procedure/ProcedureLogin.h"
+#include "core/sound/SoundExtension.h"
+#include "core/text/LocalizationExtension.h"
+#include "core/toast/ToastManager.h"
+#include "frontend/login/AccountRules.h"
+#include "frontend/login/SavedAccount.h"
+#include "frontend/publisher/PublisherSdk.h"
+#include "frontend/publisher/QavlUserListenerProxyCustom.h"
+#include "net/PlayerDataModel.h"
+#include "net/WebReqMgr.h"
+
+namespace reelpath {
+namespace {
+
+constexpr int kSignInWord = 19;
+
+constexpr char kNoAccount[] = "账号为空！";
+constexpr char kNoPassword[] = "密码为空！";
+constexpr char kBadPhone[] = "手机号码格式不正确！";
+constexpr char kWeakPassword[] = "密码至少8位以上,必须包含大小写数字特殊字符！";
+
+void Toast(const char* text) {
+    ToastManager::Instance().ShowToast(text);
+}
+
+}  // namespace
+
+template <class Method, class... Bound>
+auto LoginForm::WhileWaiting(Method method, Bound... bound) {
+    return [self = Ref(*this), opening = SerialId(), method, bound...](const auto&... arguments) {
+        if (!self || !self->IsRunning() || self->SerialId() != opening) return;
+        if (self->_procedure && self->_procedure->IsLoginSuccess) return;
+        std::invoke(method, *self, bound..., arguments...);
+    };
+}
+
+void LoginForm::Describe(LayoutTypeBuilder<LoginForm>& type) {
+    type.Attribute("btnLoginWubo", &LoginForm::btnLoginWubo)
+        .Handler("OnClickLogin", &LoginForm::OnClickLogin)
+        .Handler("OnClickReg", &LoginForm::OnClickReg)
+        .Handler("OnClickPsd", &LoginForm::OnClickPsd)
+        .Handler("OnClickBack", &LoginForm::OnClickBack)
+        .Handler("PlayClickSound", &LoginForm::PlayClickSound)
+        .Handler("PlayHoverSound", &LoginForm::PlayHoverSound);
+}
+
+void LoginForm::OnInit(const UserData& userData) {
+    UGuiForm::OnInit(userData);
+    m_LoginTrans = Find("Login");
+    m_RegisterTrans = Find("Register");
+    m_ChangePsdTrans = Find("ChangePsd");
+
+    m_LoginAccInput = BindInput("Login/InputAccount", &LoginForm::OnLoginAccInputChanged);
+    m_LoginPassInput = BindInput("Login/InputPassword", &LoginForm::OnLoginPassInputChanged);
+    m_RegAccInput = BindInput("Register/InputName", &LoginForm::OnRegAccInputChanged);
+    m_RegPassInput = BindInput("Register/InputPassword", &LoginForm::OnRegPassInputChanged);
+    m_RegPhoneInput = BindInput("Register/InputPhone", &LoginForm::OnRegPhoneInputChanged);
+    m_PsdAccInput = BindInput("ChangePsd/InputName", &LoginForm::OnPsdAccInputChanged);
+    m_PsdOldInput = BindInput("ChangePsd/InputPassword_Old", &LoginForm::OnPsdOldInputChanged);
+    m_PsdNewInput = BindInput("ChangePsd/InputPassword_New", &LoginForm::OnPsdNewInputChanged);
+
+    btnLogin = BindButton("btn_login", &LoginForm::OnClickLogin);
+    loginText = Find<Label>("btn_login/Label");
+    btnRegister = BindButton("btn_register", &LoginForm::OnClickRegister);
+    btnReg = BindButton("Register/btn_reg", &LoginForm::OnClickReg);
+    btnPsd = BindButton("ChangePsd/btn_psd", &LoginForm::OnClickPsd);
+    btnLoginWubo->onClick.Add([this] { HandleIniSDKClick(); });
+
+    ShowPanel(*m_LoginTrans);
+    SavedAccount::Load([self = Ref(*this)](const UserPassword& saved) {
+        if (self) self->OnSavedAccount(saved);
+    });
+}
+
+TextInput& LoginForm::BindInput(std::string_view path, void (LoginForm::*handler)(const std::string&)) {
+    TextInput& input = Find<TextInput>(path);
+    input.onValueChanged.Add([this, handler](const std::string& text) { std::invoke(handler, this, text); });
+    input.SetText("");
+    return input;
+}
+
+Button& LoginForm::BindButton(std::string_view path, void (LoginForm::*handler)()) {
+    Button& button = Find<Button>(path);
+    button.onClick.Add([this, handler] { std::invoke(handler, this); });
+    return button;
+}
+
+void LoginForm::OnOpen(const UserData& userData) {
+    SoundExtension::PlayMusic(Music::Menu);
+    const auto* procedure = As<Ref<ProcedureLogin>>(userData);
+    _procedure = procedure ? *procedure : Ref<ProcedureLogin>();
+    loginText->SetText(LocalizationExtension::LoadLanguage(kSignInWord));
+}
+
+void LoginForm::OnClose(const UserData& userData) {
+    UGuiForm::OnClose(userData);
+    _procedure = nullptr;
+}
+
+// A locked keyring may answer after the player has begun to type.
+void LoginForm::OnSavedAccount(const UserPassword& saved) {
+    if (!account.empty() || !password.empty()) return;
+    m_LoginAccInput->SetText(saved.username);
+    m_LoginPassInput->SetText(saved.password);
+}
+
+void LoginForm::ShowPanel(const SceneObject& panel) {
+    for (const auto& each : {m_LoginTrans, m_RegisterTrans, m_ChangePsdTrans}) each->SetActive(each.Get() == &panel);
+    btnLogin->Object().SetActive(m_LoginTrans->IsActive());
+}
+
+// What was typed in the other panels is what a sign-in would send, so the inputs show it.
+void LoginForm::OnClickBack() {
+    PlayClickSound();
+    ShowPanel(*m_LoginTrans);
+    btnRegister->Object().SetActive(true);
+    m_LoginAccInput->SetText(account);
+    m_LoginPassInput->SetText(password);
+}
+
+void LoginForm::OnClickLogin() {
+    PlayClickSound();
+    if (account.empty()) return Toast(kNoAccount);
+    if (password.empty()) return Toast(kNoPassword);
+
+    const UserPassword sent{account, password};
+    WebReqMgr::Instance()->ReqLogin(
+        {.type = "PASSWORD", .userPassword = sent, .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
+        WhileWaiting(&LoginForm::OnRespLogin, sent));
+}
+
+void LoginForm::OnRespLogin(const UserPassword& sent, int code, const std::string& data) {
+    if (code != 0) return;
+    CompleteSignIn(data);
+    SavedAccount::Store(sent);
+}
+
+// Throws for a reply that cannot be read, before anything has changed.
+void LoginForm::CompleteSignIn(const std::string& data) {
+    const UserLoginData reply = UserLoginData::Read(data);
+    PlayerDataModel::Instance().SignIn(reply.token, reply.userId);
+    Log::Info("userId = {0}", reply.userId);
+    if (_procedure) _procedure->IsLoginSuccess = true;
+    WebReqMgr::Instance()->ReportLogin();
+}
+
+void LoginForm::OnClickRegister() {
+    PlayClickSound();
+    btnRegister->Object().SetActive(true);
+    ShowPanel(*m_RegisterTrans);
+}
+
+void LoginForm::OnClickReg() {
+    PlayClickSound();
+    if (account.empty()) return Toast(kNoAccount);
+    if (password.empty()) return Toast(kNoPassword);
+    if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(kBadPhone);
+
+    UserRegister request{.username = account, .password = password};
+    if (!phone.empty()) request.phone = phone;
+    WebReqMgr::Instance()->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
+}
+
+void LoginForm::OnRespRegister(int code, const std::string& data) {
+    if (code != 0) return;
+    if (const UserRegData reply = UserRegData::Read(data); !reply.userId.empty()) {
+        PlayerDataModel::Instance().SignIn("", reply.userId);
+        Log::Info("userId = {0}", reply.userId);
+    }
+    ShowPanel(*m_LoginTrans);
+    btnRegister->Object().SetActive(false);
+}
+
+void LoginForm::OnClickPsd() {
+    PlayClickSound();
+    if (account.empty()) return Toast(kNoAccount);
+    if (password_old.empty()) return Toast(kNoPassword);
+    if (!AccountRules::IsStrongPassword(password_new)) return Toast(kWeakPassword);
+
+    WebReqMgr::Instance()->ReqChangePsd(
+        {.username = account, .old_password = password_old, .new_password = password_new},
+        WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
+}
+
+void LoginForm::OnRespChangePsd(const UserPassword& changed) {
+    ShowPanel(*m_LoginTrans);
+    m_LoginAccInput->SetText(changed.username);
+    m_LoginPassInput->SetText(changed.password);
+    // An input that held its text already has told no handler.
+    account = changed.username;
+    password = changed.password;
+}
+
+void LoginForm::HandleIniSDKClick() {
+    auto& glue = QavlUserListenerProxyCustom::Instance();
+    glue.onInitCallback = WhileWaiting(&LoginForm::OnInitCallback);
+    glue.onLoginCallback = WhileWaiting(&LoginForm::OnLoginCallback);
+    glue.InitSDK();
+}
+
+void LoginForm::OnInitCallback(int code, const std::string& message) {
+    if (code != 0) return Log::Error("初始化失败==>code:{0}==>message:{1}", code, message);
+    QavlUserListenerProxyCustom::Instance().DoLogin();
+}
+
+void LoginForm::OnLoginCallback(int code, const std::any& result) {
+    if (code != 0) {
+        const auto* message = As<std::string>(result);
+        return Log::Error("SDK登录失败==>code{0}==>message{1}", code, message ? *message : "");
+    }
+    const auto* user = As<PlatformUser>(result);
+    if (!user) return Log::Error("游戏异常");
+    OnLogonByQavlResp(user->uid, user->accessToken);
+}
+
+void LoginForm::OnLogonByQavlResp(const std::string& uid, const std::string& accessToken) {
+    WebReqMgr::Instance()->ReqLogin({.type = "QAVL",
+                                     .userQavl = UserQavl{uid, accessToken},
+                                     .baseParams = {AppType::Qavl, GameManager::Base().GameVersion}},
+                                    WhileWaiting(&LoginForm::OnRespLoginByWubo));
+}
+
+void LoginForm::OnRespLoginByWubo(int code, const std::string& data) {
+    if (code == 0) CompleteSignIn(data);
+}
+
+}  // namespace reelpath
