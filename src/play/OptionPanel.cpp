@@ -86,6 +86,7 @@ void OptionPanel::OnSetOpt(const DRDrama& drama) {
     drama_ = &drama;
     OptUnlockState.clear();
     OptUnlockCondition.clear();
+    OptUnlockButtons.clear();
     OptButtons.clear();
     for (SceneObject* child : row_->Children()) child->Hide();
 
@@ -94,12 +95,17 @@ void OptionPanel::OnSetOpt(const DRDrama& drama) {
         SceneObject& button = ButtonOf(index);
         button.Show();
         OptButtons[index] = button;
-        IsOptUnlock(index);
+        if (IsOptUnlock(index)) OptUnlockButtons[index] = button;
         SetLook(index, false);
         SetWord(button, drama.option[index]);
     }
     Arrange();
     optObj->Show();
+}
+
+void OptionPanel::Reset() {
+    Hide();
+    for (const auto& [index, button] : OptUnlockButtons) button->Hide();
 }
 
 void OptionPanel::Arrange() {
@@ -130,8 +136,9 @@ void OptionPanel::SetLook(int index, bool hovered) {
 }
 
 void OptionPanel::ReadKeys() {
+    if (!IsShown() || !drama_ || !HasOptions(*drama_)) return;
     for (int place = 0; const auto& [index, button] : OptButtons) {
-        if (IsShown() && Input::Get().KeyDown(kKeys[place++])) return OnClickOpt(index);
+        if (Input::Get().KeyDown(kKeys[place++])) return OnClickOpt(index);
     }
 }
 

@@ -21,6 +21,8 @@ public:
     bool IsShown() const { return optObj->IsActive(); }
     bool IsEmpty() const { return OptButtons.empty(); }
     void Hide() { optObj->Hide(); }
+    // Hides the panel and its open buttons.
+    void Reset();
 
     // Once a frame: key n chooses the n-th option that is shown.
     void ReadKeys();
@@ -39,6 +41,8 @@ private:
     // All by option number.
     std::map<int, bool> OptUnlockState;
     std::map<int, std::vector<int>> OptUnlockCondition;
+    std::map<int, Ref<SceneObject>> OptUnlockButtons;
+    // Every shown button, in the order of the number keys.
     std::map<int, Ref<SceneObject>> OptButtons;
 };
 

@@ -147,6 +147,7 @@ void PlayForm::SetDrama(const DRDrama& next) {
 
 void PlayForm::Reset() {
     HidePlayUI();
+    options_->Reset();
     subtitlesUGUI->Clear();
     router_.Reset();
     controls_->Reset();

@@ -1,5 +1,10 @@
+#include "core/AssetUtility.h"
+#include "core/Const.h"
 #include "core/content/Rows.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/system/Window.h"
+#include "framework/SettingComponent.h"
 #include "play/PlayTest.h"
 
 namespace reelpath {
@@ -168,6 +173,74 @@ TEST_F(PlayScreen, APlainStoryThatLeadsIntoItselfStops) {
     game->WaitShown(kReturn);
     EXPECT_THAT(server.Requests("pass_story"), SizeIs(1));
     EXPECT_THAT(server.Requests("resource/query"), SizeIs(1));
+}
+
+// What follows these clips is not there yet, so the routing stops, and leaves the player the return button.
+TEST_F(PlayScreen, TheRoutingStopsCleanlyWhereNothingCanFollowYet) {
+    const std::pair<int, const char*> stops[] = {
+        {41, "clues"},      // a clue hunt
+        {42, "chat_loop"},  // a chat over a loop
+        {31, "a"},          // inside a combination story
+        {33, "e"},          // inside a mixed story
+        {32, "c"},          // at a mixed story's last drama
+    };
+    for (const auto& [storyId, clip] : stops) {
+        SCOPED_TRACE(clip);
+        Open(storyId);
+        game->WaitClip(clip);
+        EXPECT_FALSE(game->IsShown(kReturn));
+        game->WaitShown(kReturn);
+        EXPECT_FALSE(Player().IsPlaying());
+        game->Advance(3.5s);
+        EXPECT_TRUE(game->IsShown(kReturn));
+        game->Key("Escape");
+        game->WaitForm("StorylineForm");
+        Leave();
+    }
+    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+}
+
+TEST_F(PlayScreen, AChatOverThePausedClipIsPassedWhenTheClipEnds) {
+    Open(43);
+    game->WaitClip("dead_end");
+    EXPECT_EQ(Last("pass_story").at("item"),
+              Json::parse(R"([{"dramaId":430,"messages":[],"appMessages":{"list":{}}}])"));
+}
+
+TEST_F(PlayScreen, TheVoiceFollowsThePictureAndEndsWithItsClip) {
+    server.ServeFile("plain.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
+    gameFolder.Write("Media/gamemain/res/mansound/plain.dat", "");
+    gameFolder.Write(AssetUtility::GetManSoundAsset("plain"),
+                     ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
+    GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
+    const AudioSource& voice = *SoundExtension::ManSoundSource();
+    const auto expectInStep = [&] {
+        game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice");
+        game->Step(3);
+        EXPECT_NEAR(voice.Time(), Player().Time(), 0.07);
+    };
+
+    Open(11);
+    expectInStep();
+    game->Click("PlayForm:**/btn_Set");
+    game->WaitForm("SettingForm");
+    game->Advance(1s);
+    EXPECT_FALSE(voice.IsPlaying());
+    Bare("SettingForm").Close();
+    expectInStep();
+    Leave();
+    game->Step();
+    EXPECT_FALSE(voice.IsPlaying());
+
+    Open(11);
+    expectInStep();
+    const HeldReply pass = server.Hold("pass_story");
+    Player().Seek(Player().Duration() - 0.5);
+    game->WaitUntil([&] { return !Player().IsPlaying(); }, "the clip's end");
+    game->Step(2);
+    EXPECT_FALSE(voice.IsPlaying());
+    pass.Release();
+    game->WaitClip("direct");
 }
 
 TEST_F(PlayScreen, AChaptersEndUnlocksTheNextAndHandsOverToItsEndScreen) {

@@ -71,12 +71,14 @@ private:
         std::string stories = R"({"Id":21,"chapter":2,"relativeId":210}
 {"Id":22,"chapter":1,"relativeId":220,"endingID":1}
 {"Id":31,"chapter":1,"combination":1,"relativeId":1}
-{"Id":32,"chapter":1,"combination":2,"relativeId":1})";
-        for (int id = 11; id <= 19; ++id)
+{"Id":32,"chapter":1,"combination":2,"relativeId":1}
+{"Id":33,"chapter":1,"combination":2,"relativeId":2})";
+        for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43})
             stories += fmt::format("\n{{\"Id\":{0},\"chapter\":1,\"relativeId\":{0}0}}", id);
         WriteTable("Story", stories);
         WriteTable("Combination", R"({"Id":1,"dramaId":[310,311]})");
-        WriteTable("MixedCombination", R"({"Id":1,"Type":2,"dramaId":[321,320]})");
+        WriteTable("MixedCombination", R"({"Id":1,"Type":2,"dramaId":[321,320]}
+{"Id":2,"Type":1,"dramaId":[330,331]})");
         WriteTable("Drama", R"({"Id":110,"storyId":11,"videoId":"plain","task":1,"passNextId":120}
 {"Id":120,"storyId":12,"videoId":"direct","task":2,"triggerTime":1,"taskVideoId":"wait",)"
                             R"("option2":108,"next2":140,"option4":109,"next4":150}
@@ -93,7 +95,13 @@ private:
 {"Id":310,"storyId":31,"videoId":"a","task":1,"reward":"3:1:10"}
 {"Id":311,"storyId":31,"videoId":"b","task":1,"reward":"4:1:3"}
 {"Id":320,"storyId":32,"videoId":"c","task":1,"reward":"3:1:2"}
-{"Id":321,"storyId":32,"videoId":"d","task":1,"reward":"1:1:9"})");
+{"Id":321,"storyId":32,"videoId":"d","task":1,"reward":"1:1:9"}
+{"Id":330,"storyId":33,"videoId":"e","task":1,"passNextId":331}
+{"Id":331,"storyId":33,"videoId":"f","task":1}
+{"Id":410,"storyId":41,"videoId":"clues","task":4,"taskVideoId":"wait","passNextId":140}
+{"Id":420,"storyId":42,"videoId":"chat_loop","task":6,"backgroundType":2,"triggerTime":1,"taskVideoId":"wait",)"
+                            R"("passNextId":140}
+{"Id":430,"storyId":43,"videoId":"chat_paused","task":7,"backgroundType":1,"triggerTime":1,"passNextId":140})");
     }
 };
 
