@@ -149,12 +149,14 @@ TEST_F(PlayScreen, ADamagedClipDoesNotTrapThePlayer) {
     game->WaitForm("StorylineForm");
 }
 
-TEST_F(PlayScreen, AReplyToAnEarlierOpeningStartsNothing) {
+TEST_F(PlayScreen, EscapeLeavesWhileTheServerIsAskedAndItsLateReplyStartsNothing) {
     for (const auto& [route, storyId] : kCalls) {
         SCOPED_TRACE(route);
         const HeldReply late = server.Hold(route);
         Open(storyId);
         WaitFor(late);
+        game->Key("Escape");
+        game->WaitForm("StorylineForm");
         Leave();
         Open(16);
         game->WaitClip("brief");

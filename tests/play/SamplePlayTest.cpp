@@ -74,9 +74,12 @@ TEST_F(SamplePlay, TheFirstStoriesPlayWithSubtitlesAndAChoice) {
 TEST_F(SamplePlay, EveryRowOfOptionsFitsTheScreenInEveryLanguage) {
     using enum Language;
     const std::pair<Language, PixelSize> looks[] = {{English, {1024, 768}},
-                                                    {ChineseSimplified, {1920, 1080}},
-                                                    {ChineseTraditional, {1280, 720}},
-                                                    {Japanese, {1280, 800}},
+                                                    {English, {1280, 720}},
+                                                    {Japanese, {1024, 768}},
+                                                    {Japanese, {1280, 720}},
+                                                    {ChineseSimplified, {1024, 768}},
+                                                    {ChineseSimplified, {1280, 720}},
+                                                    {ChineseTraditional, {1920, 1080}},
                                                     {Korean, {2436, 1125}}};
     WaitLine("you brought the key");
     game->SharedPlayer().Pause();
@@ -100,7 +103,8 @@ TEST_F(SamplePlay, EveryRowOfOptionsFitsTheScreenInEveryLanguage) {
             EXPECT_LE(edge, size.x);
             if (drama->Id != 5021 && drama->Id != 3011) continue;
             game->Step();
-            KeepScreenshot(game->Screenshot(), fmt::format("play-{}-{}", drama->Id, LanguageName(language)));
+            KeepScreenshot(game->Screenshot(),
+                           fmt::format("play-{}-{}-{}x{}", drama->Id, LanguageName(language), size.x, size.y));
         }
     }
 }
