@@ -91,6 +91,8 @@ void PlayForm::OnResume() {
         if (options_->IsShown()) OnSetOpt();
         if (bVideoStart) subtitlesUGUI->SetSubtitlesInfo();
     }
+    // A settings screen that leaves the picture running may have stopped the voice, or turned it on.
+    if (GameManager::MediaPlayer().IsPlaying()) GameManager::MediaPlayer().Voice().SetAudioClip();
     ResumePicture();
 }
 

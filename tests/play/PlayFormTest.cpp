@@ -230,6 +230,13 @@ TEST_F(PlayScreen, TheVoiceFollowsThePictureAndEndsWithItsClip) {
     EXPECT_FALSE(voice.IsPlaying());
     Bare("SettingForm").Close();
     expectInStep();
+    // The desktop settings leave the picture running.
+    game->Open("SetUpForm");
+    game->WaitForm("SetUpForm");
+    game->Step(2);
+    EXPECT_FALSE(voice.IsPlaying());
+    Bare("SetUpForm").Close();
+    expectInStep();
     Leave();
     game->Step();
     EXPECT_FALSE(voice.IsPlaying());

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         WriteStory();
         for (const char* form : {"StorylineForm", "ChapterEndForm", "EndingForm", "OptUnlockTipsForm", "SettingForm",
-                                 "FavorLevelUpForm"}) {
+                                 "SetUpForm", "FavorLevelUpForm"}) {
             UseBareForm(form);
         }
         const std::string clip = MakeWithFfmpeg(dataFolder / "clip.mp4", "-f lavfi -i color=teal:s=64x36:r=10:d=3");
