@@ -219,7 +219,8 @@ void PlayForm::RunTriggers(const VideoPlayer& player) {
 void PlayForm::OnClickReturn() {
     if (!bCanClickReturn) return;
     const DRStory* story = FindRow<DRStory>(drama ? drama->storyId : PlayerDataModel::Instance().cur_story_id);
-    if (!story) return;
+    // A story that the tables lack has no map to return to; the screen below takes the player back instead.
+    if (!story) return Close();
     UIExtension::OpenUIForm(UIFormId::StorylineForm, story->chapter);
     SoundExtension::PlayMusic(Music::Menu);
 }

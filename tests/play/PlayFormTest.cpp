@@ -149,6 +149,17 @@ TEST_F(PlayScreen, ADamagedClipDoesNotTrapThePlayer) {
     game->WaitForm("StorylineForm");
 }
 
+TEST_F(PlayScreen, AStoryMissingFromTheTablesCanStillBeLeft) {
+    Model().cur_story_id = 999;
+    game->Open("PlayForm");
+    game->WaitForm("PlayForm");
+    game->Advance(1s);
+    game->Key("Escape");
+    game->Advance(0.5s);
+    EXPECT_THAT(game->Forms(), Not(Contains("PlayForm")));
+    EXPECT_THAT(server.Requests("start_story"), IsEmpty());
+}
+
 TEST_F(PlayScreen, EscapeLeavesWhileTheServerIsAskedAndItsLateReplyStartsNothing) {
     for (const auto& [route, storyId] : kCalls) {
         SCOPED_TRACE(route);
