@@ -115,6 +115,20 @@ TEST_F(MenuTest, EachTabZoomsIntoItsSpotOpensItsScreenAndComesBackAtRest) {
     }
 }
 
+TEST_F(MenuTest, OpeningAgainReportsNoSecondVisit) {
+    EnterMenu();
+    UIExtension::CloseUIForm(UIFormId::MenuForm);
+    game->Step();
+    game->Open("MenuForm");
+    game->WaitShown(kStart);
+    Settle();
+    const auto visits = server.Requests("report/manage");
+    EXPECT_EQ(std::ranges::count_if(
+                  visits,
+                  [](const ServerRequest& request) { return request.body.find("homepage_view") != std::string::npos; }),
+              1);
+}
+
 TEST_F(MenuTest, OfTwoQuickClicksOnlyTheSecondOpensItsScreen) {
     EnterMenu();
     game->Click(kStory);
@@ -229,19 +243,25 @@ TEST_F(MenuTest, TheCreditsShowNearTheirSpotOnlyOnceAnEndingIsReached) {
 }
 
 TEST_F(MenuTest, TheEraseQuestionClosesOnEscapeOrCancelAndErasesNothing) {
+    BreakSounds();
     EnterMenu();
     for (const char* close : {"Escape", "Cancel"}) {
         game->Click("MenuForm:BtnList/Btn_Clear");
         EXPECT_TRUE(game->IsShown(kEraseQuestion));
+        EXPECT_EQ(Heard("Hover"), 1);
+        EXPECT_EQ(Heard("Click"), 1);
         close == std::string_view("Escape") ? game->Key("Escape") : game->Click("MenuForm:**/ButtonCancel");
         EXPECT_FALSE(game->IsShown(kEraseQuestion)) << close;
     }
+    EXPECT_EQ(Heard("Hover"), 1);
+    EXPECT_EQ(Heard("Click"), 1);
     // Only the question took the key: the menu is still there, and answers.
     EXPECT_THAT(game->Forms(), ElementsAre("MenuForm"));
     game->Click(kStory);
     game->WaitForm("ChapterForm");
     Settle();
     EXPECT_THAT(server.Requests("clear_file"), IsEmpty());
+    log.Take("Cannot play the sound");
 }
 
 TEST_F(MenuTest, ErasingForgetsTheSettingsOnlyAfterTheServerAgrees) {
