@@ -67,11 +67,13 @@ TEST_F(LaunchScreen, BrokenVideosStillLeadToTheMenu) {
     // Even on the first launch, skipping is the only way on.
     game->WaitShown(kSkip, 1s);
     EXPECT_GE(log.Take("CG.mp4"), 1);
+    KeepScreenshot(game->Screenshot(), "LaunchForm-without-video");
     game->Click(kSkip);
     SignInByHand();
     game->WaitShown("MenuForm:BtnList/Btn_Start");
     EXPECT_TRUE(game->IsShown("MenuForm:Logo"));
     EXPECT_GE(log.Take("HOME.mp4"), 1);
+    KeepScreenshot(game->Screenshot(), "MenuForm-without-video");
 }
 
 }  // namespace

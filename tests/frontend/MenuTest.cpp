@@ -346,10 +346,12 @@ protected:
     }
 
     // Every label of the form fits its box at each size, and a person can look at the pictures.
-    void ExpectFitting(std::string_view form, std::string_view look) {
+    // `pose` puts the screen in the look wanted, after each change of size.
+    void ExpectFitting(std::string_view form, std::string_view look, const std::function<void()>& pose = {}) {
         for (const PixelSize size : kSizes) {
             Window::Get().SetWindowed(size);
             game->Step(2);
+            if (pose) pose();
             for (const Label* label : Widgets::FindForm(form).GetAllInTree<Label>()) {
                 EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
             }
@@ -380,11 +382,14 @@ TEST_P(FrontEndLooks, EveryLabelFits) {
         const Label& caption = ticket->Find<Label>("Normal");
         EXPECT_LE(caption.PreferredWidth(), ticket->Rect().Size().x - 2 * 62) << caption.Text();
     }
-    game->Hover("MenuForm:DevZone");
-    game->WaitShown(kCredits, 0.1s);
-    ExpectFitting("MenuForm", "MenuForm");
-    game->Hover(fmt::format("{}/Normal", kEndGame));
-    KeepScreenshot(game->Screenshot(), fmt::format("MenuForm-{}-lit", LanguageName(GetParam())));
+    ExpectFitting("MenuForm", "MenuForm", [&] {
+        game->Hover("MenuForm:DevZone");
+        game->WaitShown(kCredits, 0.1s);
+    });
+    ExpectFitting("MenuForm", "MenuForm-lit", [&] {
+        game->Hover("MenuForm:Video");
+        game->Hover(fmt::format("{}/Normal", kEndGame));
+    });
     game->Click("MenuForm:BtnList/Btn_Clear");
     ExpectFitting("MenuForm", "ClearQuestion");
     game->Key("Escape");
