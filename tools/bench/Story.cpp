@@ -150,25 +150,35 @@ void BetweenClips() {
     UIExtension::OpenUIForm(UIFormId::PlayForm, kFirstStory);
     RunUntil(engine, "the first clip", [&] { return player.HasStarted(); });
 
-    std::vector<double> gaps;
+    // The last picture first shows for its own time, up to the clip's end; only what follows is waiting. Each moment is
+    // taken once the frame in which it falls has been drawn.
+    std::vector<double> gaps, waits;
     int blackFrames = 0;
     while (gaps.size() < kGaps) {
         const std::string clip = player.Location();
         player.Seek(player.Duration() - 1);
         int shown = 0;
         double lastShown = 0;
+        bool hasEnded = false;
+        std::optional<double> ended;
+        const Subscription endWatch = player.onEvent.Subscribe(
+            [&](VideoEvent event) { hasEnded |= event == VideoEvent::FinishedPlaying && player.Location() == clip; });
         // Asked once after each frame has been drawn.
         RunUntil(engine, "the next clip", [&] {
             blackFrames += !player.HasPicture();
             const int now = player.GetStatistics().shownPictures;
             if (player.Location() != clip) return now > 0;
             if (std::exchange(shown, now) != now) lastShown = WallSeconds();
+            if (hasEnded && !ended) ended = WallSeconds();
             return false;
         });
+        if (!ended) throw Error("the clip {} did not end before the next one began", clip);
         gaps.push_back((WallSeconds() - lastShown) * 1000);
+        waits.push_back((WallSeconds() - *ended) * 1000);
     }
     Report("a clip's last picture to the next one's first, median", Median(gaps), 100, "ms");
     Note("a clip's last picture to the next one's first, longest", std::ranges::max(gaps), "ms");
+    Note("a clip's end to the next one's first picture, median", Median(waits), "ms");
     Report("black frames between a story's clips", blackFrames, 0, "");
 }
 

@@ -5,8 +5,11 @@
 namespace reelpath {
 
 void Background::Post(std::function<void()> action) {
-    const std::scoped_lock lock(mutex_);
-    posted_.push_back(std::move(action));
+    {
+        const std::scoped_lock lock(mutex_);
+        posted_.push_back(std::move(action));
+    }
+    hasPosted_.notify_one();
 }
 
 bool Background::IsBusy() const {
@@ -33,6 +36,16 @@ void Background::Deliver() {
         return finished;
     });
     for (const auto& callback : due) Log::Guarded(callback);
+}
+
+void Background::DeliverUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    while (hasPosted_.wait_until(lock, deadline, [this] { return !posted_.empty(); })) {
+        const std::vector<std::function<void()>> due = std::exchange(posted_, {});
+        lock.unlock();
+        for (const auto& callback : due) Log::Guarded(callback);
+        lock.lock();
+    }
 }
 
 }  // namespace reelpath

@@ -1,6 +1,8 @@
 // The bridge between worker threads and the main thread, on which every callback runs.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <list>
@@ -41,6 +43,10 @@ public:
     // Runs the callbacks that are due.
     void Deliver();
 
+    // Until `deadline`, runs what is posted as soon as it comes, so that a reply that arrives while the frame waits
+    // for its turn can send the next request at once. The results of Run wait for Deliver.
+    void DeliverUntil(std::chrono::steady_clock::time_point deadline);
+
     // Waits for the work that is under way, and drops the callbacks.
     void Finish() { tasks_.clear(); }
 
@@ -51,6 +57,7 @@ private:
     };
 
     std::mutex mutex_;
+    std::condition_variable hasPosted_;
     std::vector<std::function<void()>> posted_;
     std::list<Task> tasks_;
 };

@@ -1,7 +1,6 @@
 #include "engine/system/Engine.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/anim/Routines.h"
 #include "engine/anim/Tweens.h"
@@ -76,7 +75,7 @@ void Engine::Run() {
 }
 
 void Engine::RunFrame() {
-    std::this_thread::sleep_until(services_->lastFrame + kShortestFrame);
+    services_->background.DeliverUntil(services_->lastFrame + kShortestFrame);
     const auto before = std::exchange(services_->lastFrame, RealTime::now());
     Update(std::chrono::duration<double>(services_->lastFrame - before).count());
     Draw();

@@ -27,7 +27,7 @@ public:
 
     // Runs frames in real time until the application quits.
     void Run();
-    // Waits for the next frame's turn and runs it.
+    // Waits for the next frame's turn, handling the callbacks that come meanwhile, and runs it.
     void RunFrame();
 
     // One frame up to its layout: callbacks, input, components, routines, tweens. It comes `seconds` after the last.
