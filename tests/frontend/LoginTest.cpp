@@ -9,6 +9,7 @@
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/text/ErrorCodeMgr.h"
 #include "core/text/LocalizationExtension.h"
+#include "core/toast/ToastManager.h"
 #include "engine/system/Background.h"
 #include "engine/system/Window.h"
 #include "engine/ui/Label.h"
@@ -378,23 +379,50 @@ TEST_F(LoginTest, ThePanelsAndToastsFitInEveryLanguageAndSize) {
     const std::pair<const char*, const char*> panels[] = {
         {"Login", "btn_back"}, {"Register", "btn_register"}, {"ChangePsd", "btn_change"}};
     auto& form = Widgets::FindForm("LoginForm").Require<UGuiForm>();
+    const auto expectFit = [](const SceneObject& root) {
+        for (const Label* label : root.GetAllInTree<Label>()) {
+            // An empty field's own label is empty; its hint shows instead.
+            if (!label->IsRunning() || (label->Object().Name() == "Text" && label->Text().empty())) continue;
+            EXPECT_FALSE(label->Text().empty() || label->Overflows()) << label->Object().Path();
+        }
+    };
     for (const PixelSize size : sizes) {
         Window::Get().SetWindowed(size);
+        game->Step(2);
         for (const Language language : kLanguages) {
             SetLanguage(language);
             form.SetLocalizationLanguage(language);
+            const std::string look = fmt::format("{}-{}x{}", LanguageName(language), size.x, size.y);
+            SCOPED_TRACE(look);
             for (const auto& [panel, tab] : panels) {
                 game->Click(fmt::format("LoginForm:{}", tab));
-                SCOPED_TRACE(fmt::format("{}x{} {} {}", size.x, size.y, LanguageName(language), panel));
-                for (const Label* label : form.Object().GetAllInTree<Label>()) {
-                    if (!label->IsRunning() || label->Object().Name() == "Text") continue;
-                    EXPECT_FALSE(label->Text().empty() || label->Overflows()) << label->Object().Path();
+                expectFit(form.Object());
+                KeepScreenshot(game->Screenshot(), fmt::format("LoginForm-{}-{}", panel, look));
+            }
+            if (size != sizes[3]) continue;
+
+            // The longest toasts, one at a time.
+            game->Type("LoginForm:ChangePsd/InputName", "ann");
+            game->Type("LoginForm:ChangePsd/InputPassword_Old", "secret");
+            for (const std::string_view button : {"ChangePsd/btn_psd", "btn_back", kOneClick}) {
+                game->Click(fmt::format("LoginForm:{}", button));
+                if (button == "btn_back") continue;
+                game->Advance(0.4s);
+                const SceneObject& toasts = ToastManager::Instance().Object();
+                expectFit(toasts);
+                for (const SceneObject* toast : toasts.Children()) {
+                    if (!toast->IsActive()) continue;
+                    const Box box = Widgets::ScreenBox(toast->Find("Background"));
+                    EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= size.x && box.max.y <= size.y);
                 }
-                KeepScreenshot(game->Screenshot(),
-                               fmt::format("LoginForm-{}-{}-{}x{}", panel, LanguageName(language), size.x, size.y));
+                EXPECT_THAT(game->Toasts(), SizeIs(1));
+                KeepScreenshot(game->Screenshot(), fmt::format("LoginForm-toast-{}-{}",
+                                                               button == kOneClick ? "platform" : "password", look));
+                game->Advance(2s);
             }
         }
     }
+    EXPECT_EQ(log.Take("platform.identity is missing"), std::size(kLanguages));
 }
 
 TEST(AccountRulesTest, APhoneIsAOneAndTenDigitsAndANewPasswordNeedsFourKindsOfCharacter) {
