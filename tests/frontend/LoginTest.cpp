@@ -289,14 +289,18 @@ TEST_F(LoginTest, OnlyTheFirstSignInReplyCounts) {
                 Contains(Field(&ServerRequest::body, HasSubstr("app_launch"))).Times(1));
 }
 
-TEST_F(LoginTest, AValueLeftInTheClearMovesOutAndASlowKeyringLeavesTypingAlone) {
+TEST_F(LoginTest, AnAccountLeftInTheClearMovesIntoTheKeyring) {
+    UseKeyring();
     ReplaceFile(dataFolder / "preferences.json", R"({"VorbelAccount": "ann", "VorbelPassword": "first"})");
-    OpenLogin();
-    game->WaitUntil([] { return Typed(kAccount) == "ann"; }, "the saved account");
-    EXPECT_EQ(Typed(kPassword), "first");
-    EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), Not(HasSubstr("ann")));
-    log.Take("no keyring");
+    for (int run = 0; run < 2; ++run) {
+        OpenLogin();
+        game->WaitUntil([] { return Typed(kAccount) == "ann"; }, "the saved account");
+        EXPECT_EQ(Typed(kPassword), "first");
+        EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), Not(HasSubstr("ann")));
+    }
+}
 
+TEST_F(LoginTest, ASlowKeyringLeavesTypingAlone) {
     ReplaceFile(dataFolder / "preferences.json", R"({"VorbelAccount": "ann", "VorbelPassword": "first"})");
     std::optional<SilentBus> bus(dataFolder / "bus");
     const Variable viaBus("DBUS_SESSION_BUS_ADDRESS", bus->Address());
