@@ -76,6 +76,9 @@ protected:
     // Starts the game anew and goes past the intro.
     void OpenLogin() {
         Start();
+        EndIntro();
+    }
+    void EndIntro() {
         std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
         game->WaitForm("LoginForm");
     }
@@ -302,9 +305,11 @@ TEST_F(LoginTest, AnAccountLeftInTheClearMovesIntoTheKeyring) {
 
 TEST_F(LoginTest, ASlowKeyringLeavesTypingAlone) {
     ReplaceFile(dataFolder / "preferences.json", R"({"VorbelAccount": "ann", "VorbelPassword": "first"})");
+    Start();
+    // Only the login screen asks the keyring. The window would wait for the bus too.
     std::optional<SilentBus> bus(dataFolder / "bus");
     const Variable viaBus("DBUS_SESSION_BUS_ADDRESS", bus->Address());
-    OpenLogin();
+    EndIntro();
     game->Type("LoginForm:Login/InputAccount", "bob");
     bus.reset();
     AwaitWorkers();
