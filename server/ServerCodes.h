@@ -1,4 +1,4 @@
-// The envelope's codes for what the schema has none for. The game's table of codes has them too, with its own words.
+// The envelope's codes for what the schema has none for. The game has no words for them, and so toasts our message.
 #pragma once
 
 namespace reelpath::ServerCode {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "core/procedure/ProcedureLaunch.h"
-#include "core/text/ErrorCodeMgr.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toast/ToastManager.h"
 #include "engine/system/Background.h"
@@ -175,25 +174,25 @@ TEST_F(LoginTest, EmptyOrMalformedFieldsAreToldInThePlayersLanguageAndSendNothin
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
-TEST_F(LoginTest, TheServersRefusalsAreToldInThePlayersLanguage) {
+// The client's table of codes has none for the local server's refusals of an account (1001 to 1003), so the toast
+// carries the server's own message.
+TEST_F(LoginTest, TheServersRefusalsAreToldWithItsMessage) {
     UseLocalServer();
     ReplaceFile(dataFolder / "platform.identity", "player 0123");
     OpenLogin();
-    SetLanguage(Language::Japanese);
-    const auto told = [](int code) {
-        const std::string text = ErrorCodeMgr::Instance().GetLocalizedMessage(code);
-        EXPECT_THAT(text, AllOf(Not(IsEmpty()), Not(HasSubstr("code:"))));
-        return ElementsAre(text);
+    const auto told = [](int code, std::string_view message) {
+        return ElementsAre(fmt::format("error:{} code:{}", message, code));
     };
-    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "secret"}}, kSignIn), told(ErrorCodeMgr::WRONG_PASSWORD));
+    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "secret"}}, kSignIn),
+                told(1001, "Wrong account name or password"));
     game->Click("LoginForm:btn_register");
     EXPECT_THAT(Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}}, "Register/btn_reg"),
                 IsEmpty());
     game->Click("LoginForm:btn_back");
     game->Click("LoginForm:btn_register");
-    EXPECT_THAT(Submit({}, "Register/btn_reg"), told(ErrorCodeMgr::NAME_TAKEN));
+    EXPECT_THAT(Submit({}, "Register/btn_reg"), told(1002, "That account name is taken"));
     game->Click("LoginForm:btn_back");
-    EXPECT_THAT(Submit({}, kOneClick), told(ErrorCodeMgr::WRONG_ACCESS_VALUE));
+    EXPECT_THAT(Submit({}, kOneClick), told(1003, "The platform's sign-in is not valid"));
     EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
 }
 

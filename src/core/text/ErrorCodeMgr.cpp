@@ -60,10 +60,6 @@ ErrorCodeMgr::ErrorCodeMgr() {
         {TITBIT_NOT_UNLOCK, "TITBIT_NOT_UNLOCK"},
         {TITBIT_UNLOCK_REQUIRE_COIN, "TITBIT_UNLOCK_REQUIRE_COIN"},
         {COIN_NOT_EXIST, "COIN_NOT_EXIST"},
-        {WRONG_PASSWORD, "WRONG_PASSWORD"},
-        {NAME_TAKEN, "NAME_TAKEN"},
-        {WRONG_ACCESS_VALUE, "WRONG_ACCESS_VALUE"},
-        {VIDEO_NOT_FOUND, "VIDEO_NOT_FOUND"},
     };
     for (int word = Word::FirstError; const auto& [code, name] : kRows) {
         _errorDictionary[code] = {code, name, LocalizationExtension::LoadLanguage(word++), ""};

@@ -71,11 +71,6 @@ public:
         TITBIT_NOT_UNLOCK = 323,
         TITBIT_UNLOCK_REQUIRE_COIN = 324,
         COIN_NOT_EXIST = 325,
-        // The game's own server also answers these, which the schema has no reason for.
-        WRONG_PASSWORD = 1001,
-        NAME_TAKEN = 1002,
-        WRONG_ACCESS_VALUE = 1003,
-        VIDEO_NOT_FOUND = 1004,
     };
 
     // Takes the descriptions in the language of this moment.

@@ -40,8 +40,8 @@ TEST_F(TextTest, EachErrorCodeHasItsOwnTextInTheLanguageOfFirstUse) {
     EXPECT_EQ(errors.GetLocalizedMessage(150), chapterNotFound);
 
     std::set<std::string> texts;
-    for (int code = -1; code <= 1005; ++code) texts.insert(errors.GetLocalizedMessage(code));
-    EXPECT_EQ(texts.size(), 53u + 4 + 1);
+    for (int code = -1; code <= 1001; ++code) texts.insert(errors.GetLocalizedMessage(code));
+    EXPECT_EQ(texts.size(), 53u + 1);
     EXPECT_EQ(errors.GetErrorInfo(10).ShortMessage, "UNKNOWN_ERROR");
 }
 
