@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/procedure/ProcedureLogin.h"
 #include "core/sound/SoundExtension.h"
+#include "core/text/FormatText.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toast/ToastManager.h"
 #include "frontend/login/AccountRules.h"
@@ -17,13 +18,28 @@ namespace {
 
 constexpr int kSignInWord = 19;
 
-constexpr char kNoAccount[] = "账号为空！";
-constexpr char kNoPassword[] = "密码为空！";
-constexpr char kBadPhone[] = "手机号码格式不正确！";
-constexpr char kWeakPassword[] = "密码至少8位以上,必须包含大小写数字特殊字符！";
+// Words of the toasts.
+enum LoginWord {
+    NoAccount = 1119,
+    NoPassword = 1120,
+    BadPhone = 1121,
+    WeakPassword = 1122,
+    NoPlatformIdentity = 1123,
+    NoPlatformKey = 1124,
+    PlatformFailed = 1125,
+};
 
-void Toast(const char* text) {
-    ToastManager::Instance().ShowToast(text);
+void Toast(LoginWord word) {
+    ToastManager::Instance().ShowToast(LocalizationExtension::LoadLanguage(word));
+}
+
+// Says why the one-click button did nothing, and that an account still works. It takes longer to read.
+void ToastPlatformFailure(int code) {
+    const LoginWord word = code == PublisherSdk::NoIdentity   ? NoPlatformIdentity
+                           : code == PublisherSdk::BadGameKey ? NoPlatformKey
+                                                              : PlatformFailed;
+    ToastManager::Instance().ShowToast(FormatText(LocalizationExtension::LoadLanguage(word), code),
+                                       FlyTip::DURING_LONG);
 }
 
 }  // namespace
@@ -123,8 +139,8 @@ void LoginForm::OnClickBack() {
 
 void LoginForm::OnClickLogin() {
     PlayClickSound();
-    if (account.empty()) return Toast(kNoAccount);
-    if (password.empty()) return Toast(kNoPassword);
+    if (account.empty()) return Toast(NoAccount);
+    if (password.empty()) return Toast(NoPassword);
 
     const UserPassword sent{account, password};
     WebReqMgr::Instance()->ReqLogin(
@@ -155,9 +171,9 @@ void LoginForm::OnClickRegister() {
 
 void LoginForm::OnClickReg() {
     PlayClickSound();
-    if (account.empty()) return Toast(kNoAccount);
-    if (password.empty()) return Toast(kNoPassword);
-    if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(kBadPhone);
+    if (account.empty()) return Toast(NoAccount);
+    if (password.empty()) return Toast(NoPassword);
+    if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(BadPhone);
 
     UserRegister request{.username = account, .password = password};
     if (!phone.empty()) request.phone = phone;
@@ -176,9 +192,9 @@ void LoginForm::OnRespRegister(int code, const std::string& data) {
 
 void LoginForm::OnClickPsd() {
     PlayClickSound();
-    if (account.empty()) return Toast(kNoAccount);
-    if (password_old.empty()) return Toast(kNoPassword);
-    if (!AccountRules::IsStrongPassword(password_new)) return Toast(kWeakPassword);
+    if (account.empty()) return Toast(NoAccount);
+    if (password_old.empty()) return Toast(NoPassword);
+    if (!AccountRules::IsStrongPassword(password_new)) return Toast(WeakPassword);
 
     WebReqMgr::Instance()->ReqChangePsd(
         {.username = account, .old_password = password_old, .new_password = password_new},
@@ -202,17 +218,24 @@ void LoginForm::HandleIniSDKClick() {
 }
 
 void LoginForm::OnInitCallback(int code, const std::string& message) {
-    if (code != 0) return Log::Error("初始化失败==>code:{0}==>message:{1}", code, message);
+    if (code != 0) {
+        Log::Error("初始化失败==>code:{0}==>message:{1}", code, message);
+        return ToastPlatformFailure(code);
+    }
     QavlUserListenerProxyCustom::Instance().DoLogin();
 }
 
 void LoginForm::OnLoginCallback(int code, const std::any& result) {
     if (code != 0) {
         const auto* message = As<std::string>(result);
-        return Log::Error("SDK登录失败==>code{0}==>message{1}", code, message ? *message : "");
+        Log::Error("SDK登录失败==>code{0}==>message{1}", code, message ? *message : "");
+        return ToastPlatformFailure(code);
     }
     const auto* user = As<PlatformUser>(result);
-    if (!user) return Log::Error("游戏异常");
+    if (!user) {
+        Log::Error("游戏异常");
+        return ToastPlatformFailure(code);
+    }
     OnLogonByQavlResp(user->uid, user->accessToken);
 }
 

@@ -1,0 +1,450 @@
+// The sign-in screen and the publisher's one-click sign-in, by real clicks and keys.
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "core/procedure/ProcedureLaunch.h"
+#include "core/text/LocalizationExtension.h"
+#include "core/toast/ToastManager.h"
+#include "engine/system/Background.h"
+#include "engine/system/Window.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "frontend/login/AccountRules.h"
+#include "frontend/publisher/PublisherSdk.h"
+#include "frontend/publisher/QavlUserListenerProxyCustom.h"
+#include "support/GameTest.h"
+#include "support/LocalServer.h"
+
+namespace reelpath {
+namespace {
+
+using namespace testing;
+using LocalizationExtension::LoadLanguage;
+using nlohmann::json;
+
+constexpr char kSignIn[] = "btn_login";
+constexpr char kOneClick[] = "Login/btn_platform";
+constexpr char kAccount[] = "Login/InputAccount";
+constexpr char kPassword[] = "Login/InputPassword";
+
+// Sets an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name_(name) {
+        if (const char* before = getenv(name)) before_ = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Variable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+// A session bus that takes connections and never says a word, so that the keyring is asked and keeps quiet. It
+// fails every caller when it ends.
+class SilentBus {
+public:
+    explicit SilentBus(const Path& path) : address_("unix:path=" + path.string()) {
+        sockaddr_un address{AF_UNIX, {}};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(socket_, 4), 0);
+    }
+    ~SilentBus() { close(socket_); }
+
+    const std::string& Address() const { return address_; }
+
+private:
+    std::string address_;
+    int socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+};
+
+class LoginTest : public UnstartedGameTest {
+protected:
+    LoginTest() {
+        UseRealForm("LoginForm");
+        options.engine.window.size = {1280, 720};
+        server.Answer("login", Data(R"({"token":"token","userId":"7"})"));
+    }
+
+    // Starts the game anew and goes past the intro.
+    void OpenLogin() {
+        Start();
+        EndIntro();
+    }
+    void EndIntro() {
+        std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
+        game->WaitForm("LoginForm");
+    }
+
+    // A keyring in a file. libsecret keeps the first that it opens for the whole process, and the data folder sets
+    // the scope, so one file serves all tests of a process.
+    void UseKeyring() {
+        static const TemporaryFolder folder;
+        keyring_.emplace_back("SECRET_BACKEND", "file");
+        keyring_.emplace_back("SECRET_FILE_TEST_PATH", (folder / "test.keyring").string());
+        keyring_.emplace_back("SECRET_FILE_TEST_PASSWORD", "for tests");
+    }
+
+    // Until the keyring and the server have answered.
+    void AwaitWorkers() {
+        game->WaitUntil([] { return !Background::Get().IsBusy(); }, "the keyring");
+        game->Step(2);
+    }
+
+    void UseLocalServer() {
+        localServer.emplace(gameFolder.Get(), dataFolder.Get());
+        options.server = localServer->Url();
+        options.engine.http.caFile = localServer->CertificateFile();
+    }
+
+    void MakePlatformIdentity() const {
+        const auto command = fmt::format("python3 -B '{}/../tools/platform_identity.py' '{}'", REELPATH_TESTS_DIR,
+                                         dataFolder.Get().string());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    // Types into the fields of the login screen, clicks, and gives the toasts that this brings.
+    std::vector<std::string> Submit(std::initializer_list<std::pair<const char*, const char*>> fields,
+                                    const char* button) {
+        for (const auto& [field, text] : fields) game->Type(fmt::format("LoginForm:{}", field), text);
+        game->Click(fmt::format("LoginForm:{}", button));
+        // The platform answers in later frames, and only then is the server asked.
+        Settle();
+        game->Step(3);
+        Settle();
+        return game->Toasts();
+    }
+
+    static std::string Typed(std::string_view field) {
+        return Widgets::Find(fmt::format("LoginForm:{}", field)).GetInParents<TextInput>()->Text();
+    }
+
+    // What the password sign-ins sent, as "name/password".
+    std::vector<std::string> SentAccounts() const {
+        std::vector<std::string> sent;
+        for (const ServerRequest& request : server.Requests("login")) {
+            const json user = json::parse(request.body).value("userPassword", json::object());
+            sent.push_back(fmt::format("{}/{}", user.value("username", ""), user.value("password", "")));
+        }
+        return sent;
+    }
+
+    std::optional<LocalServer> localServer;
+
+private:
+    std::list<Variable> keyring_;
+};
+
+TEST_F(LoginTest, EmptyOrMalformedFieldsAreToldInThePlayersLanguageAndSendNothing) {
+    OpenLogin();
+    SetLanguage(Language::ChineseSimplified);
+    EXPECT_THAT(Submit({}, kSignIn), ElementsAre("账号为空！"));
+    EXPECT_THAT(Submit({{kAccount, "ann"}}, kSignIn), ElementsAre("密码为空！"));
+
+    game->Click("LoginForm:btn_register");
+    const auto registering = [&](const char* phone) {
+        return Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "pw"}, {"Register/InputPhone", phone}},
+                      "Register/btn_reg");
+    };
+    EXPECT_THAT(registering("23800000000"), ElementsAre("手机号码格式不正确！"));
+
+    game->Click("LoginForm:btn_change");
+    const auto changing = [&](const char* oldPassword, const char* newPassword) {
+        return Submit({{"ChangePsd/InputName", "ann"},
+                       {"ChangePsd/InputPassword_Old", oldPassword},
+                       {"ChangePsd/InputPassword_New", newPassword}},
+                      "ChangePsd/btn_psd");
+    };
+    EXPECT_THAT(changing("", "Abcdef1_"), ElementsAre("密码为空！"));
+    EXPECT_THAT(changing("old", "Abcdefg1"), ElementsAre("密码至少8位以上,必须包含大小写数字特殊字符！"));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    SetLanguage(Language::Japanese);
+    EXPECT_THAT(changing("old", ""),
+                ElementsAre("パスワードは8文字以上で、英大文字・英小文字・数字・記号を含めてください"));
+    SetLanguage(Language::English);
+    game->Click("LoginForm:btn_back");
+    EXPECT_THAT(Submit({{kAccount, ""}}, kSignIn), ElementsAre("Please enter an account name"));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+// The client's table of codes has none for the local server's refusals of an account (1001 to 1003), so the toast
+// carries the server's own message.
+TEST_F(LoginTest, TheServersRefusalsAreToldWithItsMessage) {
+    UseLocalServer();
+    ReplaceFile(dataFolder / "platform.identity", "player 0123");
+    OpenLogin();
+    const auto told = [](int code, std::string_view message) {
+        return ElementsAre(fmt::format("error:{} code:{}", message, code));
+    };
+    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "secret"}}, kSignIn),
+                told(1001, "Wrong account name or password"));
+    game->Click("LoginForm:btn_register");
+    EXPECT_THAT(Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}}, "Register/btn_reg"),
+                IsEmpty());
+    game->Click("LoginForm:btn_back");
+    game->Click("LoginForm:btn_register");
+    EXPECT_THAT(Submit({}, "Register/btn_reg"), told(1002, "That account name is taken"));
+    game->Click("LoginForm:btn_back");
+    EXPECT_THAT(Submit({}, kOneClick), told(1003, "The platform's sign-in is not valid"));
+    EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
+}
+
+// With the fault of each step the sign-in at the end fails.
+TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndSignsIn) {
+    UseLocalServer();
+    OpenLogin();
+    KeepScreenshot(game->Screenshot(), "LoginForm");
+    game->Type("LoginForm:Login/InputPassword", "Secret-30");
+    game->Click("LoginForm:btn_register");
+    EXPECT_THAT(
+        Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}, {"Register/InputPhone", "12"}},
+               "Register/btn_reg"),
+        ElementsAre("That phone number isn't valid"));
+    EXPECT_THAT(Submit({{"Register/InputPhone", "13800000000"}}, "Register/btn_reg"), IsEmpty());
+    EXPECT_TRUE(game->IsShown("LoginForm:btn_login") && !game->IsShown("LoginForm:btn_register"));
+
+    // The login field shows the new password already, and so tells no handler when it is given it.
+    game->Click("LoginForm:btn_change");
+    EXPECT_THAT(Submit({{"ChangePsd/InputName", "ann"},
+                        {"ChangePsd/InputPassword_Old", "secret"},
+                        {"ChangePsd/InputPassword_New", "Secret-30"}},
+                       "ChangePsd/btn_psd"),
+                IsEmpty());
+    EXPECT_EQ(Typed(kAccount), "ann");
+    EXPECT_THAT(Submit({}, kSignIn), IsEmpty());
+    game->WaitForm("MenuForm");
+    EXPECT_EQ(log.Take("ecret-30"), 0);
+    EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), Not(HasSubstr("ecret-30")));
+}
+
+TEST_F(LoginTest, ASignInAfterRegisteringUsesTheNewAccountWhateverTheFieldsShow) {
+    OpenLogin();
+    game->Type("LoginForm:Login/InputAccount", "old name");
+    game->Click("LoginForm:btn_register");
+    Submit({{"Register/InputName", "new name"}, {"Register/InputPassword", "new password"}}, "Register/btn_reg");
+    EXPECT_EQ(Typed(kAccount), "old name");
+    game->Click("LoginForm:btn_login");
+    game->WaitForm("MenuForm");
+    EXPECT_THAT(SentAccounts(), ElementsAre("new name/new password"));
+}
+
+TEST_F(LoginTest, TheSavedAccountIsTheOneSentAndFillsTheFieldsNextTime) {
+    UseKeyring();
+    OpenLogin();
+    const HeldReply reply = server.Hold("login");
+    game->Type("LoginForm:Login/InputAccount", "ann");
+    game->Type("LoginForm:Login/InputPassword", "first");
+    game->Click("LoginForm:btn_login");
+    game->WaitUntil([&] { return reply.HasArrived(); }, "the sign-in");
+    game->Type("LoginForm:Login/InputAccount", "bob");
+    game->Type("LoginForm:Login/InputPassword", "second");
+    reply.Release();
+    game->WaitForm("MenuForm");
+
+    OpenLogin();
+    game->WaitUntil([] { return Typed(kAccount) == "ann"; }, "the saved account");
+    EXPECT_EQ(Typed(kPassword), "first");
+    EXPECT_NE(game->Text("LoginForm:Login/InputPassword"), "first");
+    game->Click("LoginForm:btn_login");
+    game->WaitForm("MenuForm");
+    EXPECT_THAT(SentAccounts(), ElementsAre("ann/first", "ann/first"));
+}
+
+TEST_F(LoginTest, AnUnreadableReplyStoresNothingAndSignsNobodyIn) {
+    UseKeyring();
+    server.Answer("login", Data(R"({"token":7,"userId":"7"})"));
+    OpenLogin();
+    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "first"}}, kSignIn), ElementsAre(LoadLanguage(143)));
+    EXPECT_EQ(log.Take("token is not a text"), 1);
+    EXPECT_EQ(Model().token, "");
+
+    OpenLogin();
+    AwaitWorkers();
+    EXPECT_EQ(Typed(kAccount), "");
+    EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
+}
+
+TEST_F(LoginTest, OnlyTheFirstSignInReplyCounts) {
+    OpenLogin();
+    const HeldReply first = server.Hold("login");
+    const HeldReply second = server.Hold("login");
+    game->Type("LoginForm:Login/InputAccount", "ann");
+    game->Type("LoginForm:Login/InputPassword", "pw");
+    game->Click("LoginForm:btn_login");
+    game->Click("LoginForm:btn_login");
+    game->WaitUntil([&] { return second.HasArrived(); }, "the second sign-in");
+    // Both answers are waiting when the next frame begins, and their callbacks come in that one frame, in either order.
+    first.Release();
+    second.Release(Data(R"({"token":"other","userId":"8"})"));
+    std::this_thread::sleep_for(300ms);
+    game->WaitForm("MenuForm");
+    Settle();
+    EXPECT_THAT(Model().token + "/" + Model().user_id, AnyOf("token/7", "other/8"));
+    EXPECT_THAT(server.Requests("report/manage"),
+                Contains(Field(&ServerRequest::body, HasSubstr("app_launch"))).Times(1));
+}
+
+TEST_F(LoginTest, AnAccountLeftInTheClearMovesIntoTheKeyring) {
+    UseKeyring();
+    ReplaceFile(dataFolder / "preferences.json", R"({"VorbelAccount": "ann", "VorbelPassword": "first"})");
+    for (int run = 0; run < 2; ++run) {
+        OpenLogin();
+        game->WaitUntil([] { return Typed(kAccount) == "ann"; }, "the saved account");
+        EXPECT_EQ(Typed(kPassword), "first");
+        EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), Not(HasSubstr("ann")));
+    }
+}
+
+TEST_F(LoginTest, ASlowKeyringLeavesTypingAlone) {
+    ReplaceFile(dataFolder / "preferences.json", R"({"VorbelAccount": "ann", "VorbelPassword": "first"})");
+    Start();
+    // Only the login screen asks the keyring. The window would wait for the bus too.
+    std::optional<SilentBus> bus(dataFolder / "bus");
+    const Variable viaBus("DBUS_SESSION_BUS_ADDRESS", bus->Address());
+    EndIntro();
+    game->Type("LoginForm:Login/InputAccount", "bob");
+    bus.reset();
+    AwaitWorkers();
+    EXPECT_EQ(Typed(kAccount), "bob");
+    EXPECT_EQ(Typed(kPassword), "");
+    log.Take("keyring");
+}
+
+TEST_F(LoginTest, WithoutAUsableIdentityTheOneClickButtonSaysWhyAndAccountsStillWork) {
+    OpenLogin();
+    EXPECT_THAT(Submit({}, kOneClick), ElementsAre(HasSubstr("no one-click identity")));
+    EXPECT_EQ(log.Take("platform.identity is missing"), 1);
+    ReplaceFile(dataFolder / "platform.identity", "one-word");
+    EXPECT_THAT(Submit({}, kOneClick), ElementsAre(HasSubstr("no one-click identity")));
+    EXPECT_EQ(log.Take("does not hold a user id and an access token"), 1);
+    EXPECT_THAT(server.Requests("login"), IsEmpty());
+
+    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "pw"}}, kSignIn), IsEmpty());
+    game->WaitForm("MenuForm");
+}
+
+TEST_F(LoginTest, AGameKeyThatIsNotFiveDigitsIsNamed) {
+    const Path scene = "Resources/Scenes/Main.xml";
+    std::string layout = ReadFile(REELPATH_GAME_DIR / scene);
+    const size_t key = layout.find(R"(gameKey=")");
+    ASSERT_NE(key, std::string::npos);
+    gameFolder.Write(scene, layout.insert(key + 9, "1"));
+    ReplaceFile(dataFolder / "platform.identity", "player token");
+    OpenLogin();
+    EXPECT_THAT(Submit({}, kOneClick), ElementsAre(HasSubstr("not set up for this game")));
+    EXPECT_EQ(log.Take("the game's key is not five digits"), 1);
+}
+
+TEST_F(LoginTest, AOneClickSignInLeavesTheSavedAccountAlone) {
+    UseKeyring();
+    UseLocalServer();
+    MakePlatformIdentity();
+    OpenLogin();
+    EXPECT_THAT(Submit({{kAccount, "typed"}, {kPassword, "typed"}}, kOneClick), IsEmpty());
+    game->WaitForm("MenuForm");
+    EXPECT_FALSE(Model().user_id.empty());
+
+    OpenLogin();
+    AwaitWorkers();
+    EXPECT_EQ(Typed(kAccount), "");
+}
+
+// The glue under a bare login screen, which sets no callbacks of its own.
+TEST_F(LoginTest, TheGlueForwardsOnlyWhatTheLoginScreenAskedFor) {
+    UseBareForm("LoginForm");
+    ReplaceFile(dataFolder / "platform.identity", "player token");
+    OpenLogin();
+    auto& glue = QavlUserListenerProxyCustom::Instance();
+    std::vector<std::string> seen;
+    glue.onInitCallback = [&](int code, const std::string& message) {
+        seen.push_back(fmt::format("{} {}", code, message));
+    };
+    glue.InitSDK();
+    game->Step();
+    glue.DoLogin();
+    game->Step();
+    EXPECT_THAT(seen, ElementsAre("0 初始化成功"));
+
+    glue.onLoginCallback = [&](int code, const std::any& result) {
+        seen.push_back(fmt::format("{} {}", code, std::any_cast<PlatformUser>(result).uid));
+    };
+    ReplaceFile(dataFolder / "platform.identity", "someone-else token");
+    glue.DoLogin();
+    game->Step();
+    EXPECT_THAT(seen, ElementsAre("0 初始化成功", "0 someone-else"));
+}
+
+TEST_F(LoginTest, ThePanelsAndToastsFitInEveryLanguageAndSize) {
+    OpenLogin();
+    const PixelSize sizes[] = {{1280, 720}, {1920, 1080}, {2436, 1125}, {1024, 768}};
+    const std::pair<const char*, const char*> panels[] = {
+        {"Login", "btn_back"}, {"Register", "btn_register"}, {"ChangePsd", "btn_change"}};
+    auto& form = Widgets::FindForm("LoginForm").Require<UGuiForm>();
+    const auto expectFit = [](const SceneObject& root) {
+        for (const Label* label : root.GetAllInTree<Label>()) {
+            // An empty field's own label is empty; its hint shows instead.
+            if (!label->IsRunning() || (label->Object().Name() == "Text" && label->Text().empty())) continue;
+            EXPECT_FALSE(label->Text().empty() || label->Overflows()) << label->Object().Path();
+        }
+    };
+    for (const PixelSize size : sizes) {
+        Window::Get().SetWindowed(size);
+        game->Step(2);
+        for (const Language language : kLanguages) {
+            SetLanguage(language);
+            form.SetLocalizationLanguage(language);
+            const std::string look = fmt::format("{}-{}x{}", LanguageName(language), size.x, size.y);
+            SCOPED_TRACE(look);
+            for (const auto& [panel, tab] : panels) {
+                game->Click(fmt::format("LoginForm:{}", tab));
+                expectFit(form.Object());
+                KeepScreenshot(game->Screenshot(), fmt::format("LoginForm-{}-{}", panel, look));
+            }
+            if (size != sizes[3]) continue;
+
+            // The longest toasts, one at a time.
+            game->Type("LoginForm:ChangePsd/InputName", "ann");
+            game->Type("LoginForm:ChangePsd/InputPassword_Old", "secret");
+            for (const std::string_view button : {"ChangePsd/btn_psd", "btn_back", kOneClick}) {
+                game->Click(fmt::format("LoginForm:{}", button));
+                if (button == "btn_back") continue;
+                game->Advance(0.4s);
+                const SceneObject& toasts = ToastManager::Instance().Object();
+                expectFit(toasts);
+                for (const SceneObject* toast : toasts.Children()) {
+                    if (!toast->IsActive()) continue;
+                    const Box box = Widgets::ScreenBox(toast->Find("Background"));
+                    EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= size.x && box.max.y <= size.y);
+                }
+                EXPECT_THAT(game->Toasts(), SizeIs(1));
+                KeepScreenshot(game->Screenshot(), fmt::format("LoginForm-toast-{}-{}",
+                                                               button == kOneClick ? "platform" : "password", look));
+                game->Advance(2s);
+            }
+        }
+    }
+    EXPECT_EQ(log.Take("platform.identity is missing"), std::size(kLanguages));
+}
+
+TEST(AccountRulesTest, APhoneIsAOneAndTenDigitsAndANewPasswordNeedsFourKindsOfCharacter) {
+    for (const char* phone : {"13800000000", "19999999999"}) EXPECT_TRUE(AccountRules::IsPhoneNumber(phone)) << phone;
+    for (const char* phone : {"", "23800000000", "1380000000", "138000000001", "1380000000a", "１3800000000"}) {
+        EXPECT_FALSE(AccountRules::IsPhoneNumber(phone)) << phone;
+    }
+    for (const char* strong : {"Abcdef1_", "Abcdef1海!", "Ab1 cdefg"}) {
+        EXPECT_TRUE(AccountRules::IsStrongPassword(strong)) << strong;
+    }
+    for (const char* weak : {"Abcde1_", "abcdef1_", "ABCDEF1_", "Abcdefg_", "Abcdefg1", "Abcdef1海", ""}) {
+        EXPECT_FALSE(AccountRules::IsStrongPassword(weak)) << weak;
+    }
+}
+
+}  // namespace
+}  // namespace reelpath
