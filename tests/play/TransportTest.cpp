@@ -1,0 +1,92 @@
+// The transport controls of the play screen, played with keys and clicks.
+#include "engine/ui/Image.h"
+#include "play/PlayTest.h"
+
+namespace reelpath {
+namespace {
+
+using namespace testing;
+
+class Transport : public PlayTest {
+protected:
+    static std::string SpriteOf(std::string_view button) {
+        return Widgets::Find(fmt::format("PlayForm:**/{}", button)).Require<Image>().GetSprite()->Name();
+    }
+    void ShowBar() {
+        game->Click("PlayForm:Video");
+        EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl"));
+    }
+};
+
+TEST_F(Transport, TheForwardControlsWaitForAPassedStoryAndTheBackOnesAlwaysWork) {
+    Open(11);
+    game->WaitClip("plain");
+    game->Advance(1.5s);
+    ShowBar();
+    EXPECT_EQ(SpriteOf("btn_fwd5s"), "fwd5_disable");
+    EXPECT_EQ(SpriteOf("btn_SkipForward"), "skip_fwd_disable");
+    EXPECT_EQ(SpriteOf("btn_Pause"), "pause");
+    game->Key("D");
+    game->Advance(0.2s);
+    game->Click("PlayForm:**/btn_fwd5s");
+    EXPECT_THAT(Player().Time(), AllOf(Gt(1.5), Lt(2.2)));
+    game->Key("Left");
+    EXPECT_LT(Player().Time(), 0.1);
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+
+    Leave();
+    Model().SetStoryNodePassed(11);
+    Open(11);
+    game->WaitClip("plain");
+    ShowBar();
+    EXPECT_EQ(SpriteOf("btn_fwd5s"), "fwd5");
+    game->Hover("PlayForm:**/btn_SkipForward");
+    EXPECT_EQ(SpriteOf("btn_SkipForward"), "skip_fwd_press");
+    game->Key("D");
+    game->WaitClip("direct");
+    EXPECT_THAT(server.Requests("pass_story"), SizeIs(1));
+}
+
+TEST_F(Transport, SpacePausesAndAKeyTooSoonAfterTheLastIsIgnored) {
+    Open(11);
+    game->WaitClip("plain");
+    game->Key("Space");
+    EXPECT_TRUE(Player().IsPaused());
+    EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl"));
+    EXPECT_EQ(SpriteOf("btn_Pause"), "play");
+    game->Key("Space");
+    EXPECT_TRUE(Player().IsPaused());
+    game->Advance(0.2s);
+    game->Key("Space");
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_EQ(SpriteOf("btn_Pause"), "pause");
+    game->Advance(3.1s);
+    EXPECT_FALSE(game->IsShown("PlayForm:**/PlayCtrl"));
+}
+
+TEST_F(Transport, NoSeekJumpsOverTheOptions) {
+    Model().SetStoryNodePassed(12);
+    Open(12);
+    game->WaitClip("direct");
+    game->Key("Right");
+    game->WaitShown(kOptions);
+    EXPECT_EQ(int(Player().Time()), 1);
+    // The options have the keys now.
+    game->Advance(0.2s);
+    game->Key("A");
+    EXPECT_GE(Player().Time(), 1);
+    EXPECT_FALSE(game->IsShown("PlayForm:**/PlayCtrl"));
+}
+
+TEST_F(Transport, TheTestButtonSkipsWhereThePlayerMayNot) {
+    Open(11);
+    game->WaitClip("plain");
+    Widgets::Find("PlayForm:**/testBtnSkip").SetActive(true);
+    game->Click("PlayForm:**/testBtnSkip");
+    game->WaitClip("direct");
+    EXPECT_THAT(server.Requests("pass_story"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace reelpath
