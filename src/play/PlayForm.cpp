@@ -43,7 +43,7 @@ void PlayForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     controls_.emplace(*this);
     transport_.emplace(*this);
-    controls_->onPlayCtrlDisplay = [this] { transport_->ResetLooks(); };
+    controls_->onPlayCtrlDisplay = [this] { transport_->OnPlayCtrlDisplay(controls_->IsPlayCtrlShown()); };
     options_.emplace(Find("Controls/Options"), [this](int index) {
         HidePlayUI();
         router_.OnOptionChosen(index);

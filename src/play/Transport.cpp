@@ -18,6 +18,9 @@
 namespace reelpath {
 namespace {
 
+// In layout units: how far the subtitles rise above the bar while it shows.
+constexpr float kBarRoom = 120;
+
 MediaPlayerComponent& Shared() {
     return GameManager::MediaPlayer();
 }
@@ -51,7 +54,9 @@ Transport::Transport(PlayForm& form)
       btn_skipback(form.Object().Find("Controls/PlayCtrl/btn_skipback")),
       btn_back5s(form.Object().Find("Controls/PlayCtrl/btn_back5s")),
       btn_fwd5s(form.Object().Find("Controls/PlayCtrl/btn_fwd5s")),
-      btn_SkipForward(form.Object().Find("Controls/PlayCtrl/btn_SkipForward")) {
+      btn_SkipForward(form.Object().Find("Controls/PlayCtrl/btn_SkipForward")),
+      subtitles_(form.Object().Find("Subtitles")),
+      subtitlesPosition_(subtitles_->Rect().AnchoredPosition()) {
     using Look = void (Transport::*)(bool);
     const auto bind = [this](SceneObject& button, void (Transport::*click)(), Look look) {
         handlers_.push_back(button.Require<Button>().onClick.Subscribe([this, click] { (this->*click)(); }));
@@ -193,6 +198,11 @@ bool Transport::CanSeekForward() const {
     if (!drama) return false;
     return reelpath::CanSeekForward(PlayerDataModel::Instance().IsStoryPassed(drama->storyId), drama->task,
                                     form_.InClip().collectVideoOver, IsClueFound());
+}
+
+void Transport::OnPlayCtrlDisplay(bool shown) {
+    ResetLooks();
+    subtitles_->Rect().SetAnchoredPosition(subtitlesPosition_ + Vec2(0, shown ? kBarRoom : 0));
 }
 
 void Transport::ResetLooks() {

@@ -37,7 +37,9 @@ public:
     void SetSkipForward5sControl();
     void SetSkipForwardControl();
 
-    // All five unpressed, which also settles whether the forward buttons take clicks.
+    // Whenever the bar is shown or hidden: all five unpressed, which also settles whether the forward buttons take
+    // clicks, and the subtitles out of the bar's way.
+    void OnPlayCtrlDisplay(bool shown);
     void ResetLooks();
     bool CanSeekForward() const;
 
@@ -67,6 +69,9 @@ private:
     Ref<SceneObject> btn_back5s;
     Ref<SceneObject> btn_fwd5s;
     Ref<SceneObject> btn_SkipForward;
+    Ref<SceneObject> subtitles_;
+    // Where the layout puts the subtitles.
+    Vec2 subtitlesPosition_;
     // In Unix milliseconds.
     std::int64_t lastTime = 0;
     std::vector<Subscription> handlers_;
