@@ -152,6 +152,14 @@ TEST_F(Combinations, TheServerChoosesWhereACSPromptDramaLeadsAndTheRunsEndRestar
     game->WaitClip("plain");
     EXPECT_EQ(Router().scores.CSComNum, 0);
     EXPECT_THAT(Entered(), ElementsAre(71, 72, 11));
+
+    // A story with no dramas ends the run there.
+    Leave();
+    EvaluateAs(v1::REACHED, 0, 999);
+    Open(71);
+    game->WaitClip("cs_prompts");
+    game->WaitShown(kReturn);
+    EXPECT_THAT(Entered(), ElementsAre(71, 72, 11, 71));
 }
 
 TEST_F(Combinations, TheCSResultFadesOutAndThenThePlayScreenFollowsItsDrama) {

@@ -1,5 +1,10 @@
 // The transport controls of the play screen, played with keys and clicks.
+#include "core/AssetUtility.h"
+#include "core/Const.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "framework/SettingComponent.h"
 #include "play/PlayTest.h"
 
 namespace reelpath {
@@ -63,6 +68,26 @@ TEST_F(Transport, SpacePausesAndAKeyTooSoonAfterTheLastIsIgnored) {
     EXPECT_EQ(SpriteOf("btn_Pause"), "pause");
     game->Advance(3.1s);
     EXPECT_FALSE(game->IsShown("PlayForm:**/PlayCtrl"));
+}
+
+TEST_F(Transport, PausingStopsTheVoiceAndPlayingBringsItBackInStep) {
+    server.ServeFile("plain.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
+    gameFolder.Write("Media/gamemain/res/mansound/plain.dat", "");
+    gameFolder.Write(AssetUtility::GetManSoundAsset("plain"),
+                     ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
+    GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
+    const AudioSource& voice = *SoundExtension::ManSoundSource();
+    Open(11);
+    game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice");
+    game->Advance(1s);
+    game->Key("Space");
+    game->Step(2);
+    EXPECT_FALSE(voice.IsPlaying());
+    game->Advance(0.5s);
+    game->Key("Space");
+    game->Step(3);
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_NEAR(voice.Time(), Player().Time(), 0.07);
 }
 
 TEST_F(Transport, NoSeekJumpsOverTheOptions) {
