@@ -14,6 +14,13 @@ using namespace testing;
 
 class Transport : public PlayTest {
 protected:
+    Transport() {
+        // A chapter whose only story ends it with a favor change.
+        moreRows["Chapter"] = R"({"Id":3,"type":1,"openId":81,"endId":[81]})";
+        moreRows["Story"] = R"({"Id":81,"chapter":3,"relativeId":810})";
+        moreRows["Drama"] = R"({"Id":810,"storyId":81,"videoId":"favor_end","task":1,"reward":"1:1:5"})";
+    }
+
     static std::string SpriteOf(std::string_view button) {
         return Widgets::Find(fmt::format("PlayForm:**/{}", button)).Require<Image>().GetSprite()->Name();
     }
@@ -102,6 +109,19 @@ TEST_F(Transport, NoSeekJumpsOverTheOptions) {
     game->Key("A");
     EXPECT_GE(Player().Time(), 1);
     EXPECT_FALSE(game->IsShown("PlayForm:**/PlayCtrl"));
+}
+
+TEST_F(Transport, SkippingToAChaptersEndLeavesTimeForItsFavorBanner) {
+    const std::string clip = MakeWithFfmpeg(dataFolder / "long.mp4", "-f lavfi -i color=olive:s=64x36:r=10:d=8");
+    server.ServeFile("favor_end.mp4", ReadFile(clip));
+    Model().chapterData->add_chapters()->set_id(3);
+    Model().SetStoryNodePassed(81);
+    Open(81);
+    game->WaitClip("favor_end");
+    game->Key("D");
+    EXPECT_NEAR(Player().Time(), 8 - 4.28, 0.05);
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_THAT(server.Requests("complete_chapter"), IsEmpty());
 }
 
 TEST_F(Transport, TheTestButtonSkipsWhereThePlayerMayNot) {
