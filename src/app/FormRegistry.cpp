@@ -7,11 +7,13 @@
 #include "frontend/LoadingUIForm.h"
 #include "frontend/login/LoginForm.h"
 #include "frontend/menu/MenuForm.h"
+#include "play/CsResultForm.h"
 #include "play/PlayForm.h"
 
 namespace reelpath {
 
 void AddFormTypes(LayoutTypes& types) {
+    types.Add<CsResultForm>("CsResultForm");
     types.Add<DialogForm>("DialogForm");
     types.Add<LaunchForm>("LaunchForm");
     types.Add<LoadingUIForm>("LoadingUIForm");

@@ -16,6 +16,11 @@ PlayControls::PlayControls(Component& form)
       playCtrl(form.Object().Find("Controls/PlayCtrl")),
       btn_Close(form.Object().Find("Controls/btn_Close")) {}
 
+void PlayControls::SetPlayCtrlDisplay(bool bShow) {
+    playCtrl->SetActive(bShow);
+    if (onPlayCtrlDisplay) onPlayCtrlDisplay();
+}
+
 void PlayControls::SetReturnDisplay(bool bShow) {
     btn_Close->SetActive(bShow);
     if (bShow) SetReturnHovered(false);

@@ -1,6 +1,8 @@
 // The play screen's control bar, return button and cursor, which get out of the picture's way by themselves.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/SceneObject.h"
 
 namespace reelpath {
@@ -16,7 +18,7 @@ public:
     bool IsPlayCtrlShown() const { return playCtrl->IsActive(); }
     bool IsReturnShown() const { return btn_Close->IsActive(); }
 
-    void SetPlayCtrlDisplay(bool bShow) { playCtrl->SetActive(bShow); }
+    void SetPlayCtrlDisplay(bool bShow);
     void SetReturnDisplay(bool bShow);
     void SetReturnHovered(bool hovered);
     // Also calls off a hiding that was due.
@@ -32,6 +34,9 @@ public:
     void KeepMouseShown();
     // Hides the bar, shows the cursor, and calls off every hiding.
     void Reset();
+
+    // Whenever the bar is shown or hidden, so that the buttons on it can settle their looks.
+    std::function<void()> onPlayCtrlDisplay;
 
 private:
     using Display = void (PlayControls::*)(bool);

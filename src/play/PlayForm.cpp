@@ -42,6 +42,8 @@ void PlayForm::Describe(LayoutTypeBuilder<PlayForm>& type) {
 void PlayForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     controls_.emplace(*this);
+    transport_.emplace(*this);
+    controls_->onPlayCtrlDisplay = [this] { transport_->OnPlayCtrlDisplay(controls_->IsPlayCtrlShown()); };
     options_.emplace(Find("Controls/Options"), [this](int index) {
         HidePlayUI();
         router_.OnOptionChosen(index);
@@ -119,6 +121,8 @@ void PlayForm::SubscribeEvents() {
     EventComponent& events = GameManager::Event();
     events_.push_back(events.Subscribe<PhotoPreviewFormCloseArgs>([](const auto&) { ResumePicture(); }));
     events_.push_back(events.Subscribe<ChatCloseEventArgs>([this](const auto&) { OnClickReturn(); }));
+    events_.push_back(
+        events.Subscribe<CSEventArgs>([this](const CSEventArgs& args) { router_.OnCSResultEvt(args.NextDramaId); }));
     // The screen that was to take over at the chapter's end has not come.
     events_.push_back(events.Subscribe<OpenUIFormFailureEventArgs>([this](const auto&) {
         if (!std::exchange(bCanClickReturn, true)) controls_->KeepReturnShown();
@@ -153,6 +157,7 @@ void PlayForm::Reset() {
     subtitlesUGUI->Clear();
     router_.Reset();
     controls_->Reset();
+    transport_->bSeekChat = false;
     bVideoStart = false;
 }
 
@@ -184,9 +189,9 @@ void PlayForm::OnUpdate(float, float) {
     controls_->FollowPointer();
     if (Input::Get().PointerWentDown()) OnPointerPress();
     if (Input::Get().TakeKey(Key::Escape) && !OnEscape()) return;
-    options_->ReadKeys();
-
     const VideoPlayer* player = drama && bVideoStart ? SharedPlayer() : nullptr;
+    if (player && !transport_->ReadKeys()) return;
+    options_->ReadKeys();
     if (player) RunTriggers(*player);
 }
 
@@ -241,5 +246,21 @@ void PlayForm::OnSetBtnHover(SceneObject& obj) {
 void PlayForm::OnSetBtnHoverExit(SceneObject& obj) {
     obj.Require<Image>().SetColor({1, 1, 1, 0.6f});
 }
+
+// ---- Transport ----
+
+bool PlayForm::HoldsTransportBack() const {
+    const InClipState inClip = InClip();
+    return options_->IsShown() || inClip.cluePanelShown || inClip.promptShowing ||
+           UIExtension::HasUIForm(UIFormId::ChatForm);
+}
+
+// The clue hunt, the timed prompts, the chat hand-off and the value display each answer for their part here; until
+// one of them is on the screen, its part reads as not begun.
+PlayForm::InClipState PlayForm::InClip() const {
+    return {};
+}
+
+// ---- end of Transport ----
 
 }  // namespace reelpath

@@ -12,6 +12,7 @@
 #include "play/OptionPanel.h"
 #include "play/PlayControls.h"
 #include "play/StoryRouter.h"
+#include "play/Transport.h"
 
 namespace reelpath {
 
@@ -27,6 +28,24 @@ public:
     StoryRouter& Router() { return router_; }
     PlayControls& Controls() { return *controls_; }
     OptionPanel& Options() { return *options_; }
+
+    // ---- Transport ----
+    Transport& Playback() { return *transport_; }
+    // The options, the clue panel, a timed prompt or the chat screen have the player's attention, and the transport
+    // keys leave the clip alone.
+    bool HoldsTransportBack() const;
+    // What the seek rules need to know of the play inside the clip, beyond the router's flags.
+    struct InClipState {
+        bool collectVideoOver = false;
+        bool cluePanelShown = false;
+        // The clue last explored is found, in this visit or an earlier one.
+        bool clueFound = false;
+        bool promptShowing = false;
+        bool chatEnd = false;
+        bool comValueShown = false;
+    };
+    InClipState InClip() const;
+    // ---- end of Transport ----
 
     void OnSetOpt();
     // Clears the screen of all that belongs to one drama, but for its picture.
@@ -67,6 +86,7 @@ private:
     StoryRouter router_{*this};
     std::optional<PlayControls> controls_;
     std::optional<OptionPanel> options_;
+    std::optional<Transport> transport_;
     Ref<ClipSubtitles> subtitlesUGUI;
     std::vector<Subscription> events_;
 

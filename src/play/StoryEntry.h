@@ -45,6 +45,8 @@ constexpr EntryRule Prompts        {Start,  false,      true,  FromReply, ZeroAt
 constexpr EntryRule Clues          {Start,  false,      true,  FromReply, FromReply};
 constexpr EntryRule Option         {Start,  false,      true,  FromReply, FromReply};
 constexpr EntryRule CombinationEnd {Target, false,      false, Kept,      Kept};
+// An option inside a combination story, which plays its drama with no request.
+constexpr EntryRule CombinationOption {Target, false,   true,  Untouched, Untouched};
 constexpr EntryRule MixedOriginEnd {Target, false,      false, Untouched, Untouched};
 // After a clip, prompts or clues of a mixed story, at the end of a CS run, and after the CS result.
 constexpr EntryRule Mixed          {Target, false,      false, FromReply, FromReply};

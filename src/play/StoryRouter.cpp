@@ -18,11 +18,6 @@ std::optional<v1::StoryStatus> StatusOf(const DRDrama& drama) {
     return node ? std::optional(node->status()) : std::nullopt;
 }
 
-bool EndsCombination(const DRDrama& drama, const DRStory& story) {
-    const std::vector<int> dramas = CombinationDramas(story);
-    return dramas.size() >= 2 && dramas[1] == drama.Id;
-}
-
 }  // namespace
 
 const DRDrama& StoryRouter::Drama() const {
@@ -45,9 +40,12 @@ void StoryRouter::OnClipEnd() {
     const DRDrama& drama = Drama();
     if (IsChapterEndDrama(drama)) return HasOptions(drama) ? SetTaskNext() : ReqCompleteChapterEnd();
 
-    const DRStory* story = FindRow<DRStory>(drama.storyId);
-    if (!story || EndsCombination(drama, *story)) return Stop();
-    story->combination == CombinationEnum::NonCombination ? SetNonCombinationNext() : SetTaskNext();
+    switch (GetCombinationType(&drama).value_or(CombinationEnum(-1))) {
+        case CombinationEnum::NonCombination: return SetNonCombinationNext();
+        case CombinationEnum::Combination: return SetCombinationNext();
+        case CombinationEnum::MixCombination: return SetMixCombinationNext();
+    }
+    Stop();
 }
 
 void StoryRouter::SetNonCombinationNext() {
@@ -100,10 +98,7 @@ void StoryRouter::SetChatEndNext() {
 
 void StoryRouter::PassToNextDrama(const EntryRule& rule, Step onPassed) {
     const int next = Drama().passNextId;
-    if (next <= 0) {
-        const DRStory* story = FindRow<DRStory>(Drama().storyId);
-        return story && story->endingID > 0 ? ReqPassStory([](int) {}) : Stop();
-    }
+    if (next <= 0) return PassForEnding();
     if (!FindDrama(next)) return Stop();
     ReqPassStory([=, this](int) {
         if (onPassed) onPassed();
@@ -118,6 +113,19 @@ void StoryRouter::SetQTETaskNext() {
     });
 }
 
+void StoryRouter::PassForEnding() {
+    const DRStory* story = FindRow<DRStory>(Drama().storyId);
+    story && story->endingID > 0 ? ReqPassStory([](int) {}) : Stop();
+}
+
+void StoryRouter::OnClueHuntEnd(std::function<void()> enableEnd) {
+    switch (GetCombinationType(&Drama()).value_or(CombinationEnum(-1))) {
+        case CombinationEnum::NonCombination: return SwitchToCollectNext(std::move(enableEnd));
+        case CombinationEnum::Combination: return SwitchToComCollectNext(std::move(enableEnd));
+        case CombinationEnum::MixCombination: return SwitchToMixComCollectNext(std::move(enableEnd));
+    }
+}
+
 void StoryRouter::SwitchToCollectNext(std::function<void()> onPassed) {
     ReqPassStory([this, onPassed](int) {
         onPassed();
@@ -130,6 +138,7 @@ void StoryRouter::OnOptionChosen(int index) {
     if (!IsChapterEndDrama(Drama())) return SetOptNextEvt(index);
     ReqOptCompleteChapter(index, [this, index] {
         form_.Reset();
+        ResetComData();
         scores.ResetMixComData();
         SetChapterEndOptNext(index);
     });
@@ -137,14 +146,20 @@ void StoryRouter::OnOptionChosen(int index) {
 
 void StoryRouter::SetOptNextEvt(int index) {
     play.optIdx = index;
-    GetCombinationType(&Drama()) == CombinationEnum::NonCombination ? SetOptNext(index) : Stop();
+    switch (GetCombinationType(&Drama()).value_or(CombinationEnum(-1))) {
+        case CombinationEnum::NonCombination: return SetOptNext(index, Entries::Option);
+        case CombinationEnum::Combination: return SetComOptNext(index);
+        // Inside a mixed run the option's drama is entered itself, also when it lies in a combination story.
+        case CombinationEnum::MixCombination: return SetOptNext(index, Entries::MixedOption);
+    }
+    Stop();
 }
 
-void StoryRouter::SetOptNext(int index) {
+void StoryRouter::SetOptNext(int index, const EntryRule& rule) {
     bPlayingDirectOptTask = false;
     const int next = Drama().next[index];
     if (!FindDrama(next)) return Stop();
-    ReqPassStory([this, next](int) { EnterIfPassed(next, Entries::Option); });
+    ReqPassStory([this, next, rule](int) { EnterIfPassed(next, rule); });
 }
 
 void StoryRouter::SetChapterEndOptNext(int index) {

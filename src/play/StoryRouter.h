@@ -1,5 +1,10 @@
-// Decides what plays next on the play screen, and tells the server each step. StoryRouter.cpp holds the decisions, and
-// StoryRouterCalls.cpp the requests that enter a story, pass it and complete a chapter.
+// Decides what plays next on the play screen, and tells the server each step. StoryRouter.cpp holds the decisions in
+// plain stories, StoryRouterCombinations.cpp those in combination and mixed stories, and StoryRouterCalls.cpp the
+// requests that enter a story, pass it and complete a chapter.
+//
+// Inside a combination story the dramas follow each other with no request; each one that ends leaves a play record,
+// and the end drama passes the whole story at once, whose evaluation picks where it leads. A mixed story is passed
+// drama by drama, and its end drama is evaluated like a combination's.
 //
 // Where nothing can follow, the routing stops: the picture stays, and the return button shows.
 #pragma once
@@ -32,8 +37,10 @@ public:
     void OnClipEnd();
     void OnOptionChosen(int index);
     void SetChatEndNext();
-    // `onPassed` comes before the next story is entered.
-    void SwitchToCollectNext(std::function<void()> onPassed);
+    // The clue hunt's end button. `enableEnd` gives the button back once the hunt has been dealt with.
+    void OnClueHuntEnd(std::function<void()> enableEnd);
+    // The CS result panel has faded out.
+    void OnCSResultEvt(int nextDramaId);
 
     void Stop();
     bool HasStopped() const { return stopped_; }
@@ -42,6 +49,8 @@ public:
 
     DramaPlay play;
     CombinationScores scores;
+    // The play records of the combination story on screen, in play order, no two alike.
+    std::vector<v1::PassDrama> comPassDrama;
     // The drama's own clip has ended.
     bool bDirectOptVideoOver = false;
     bool bEmptySceneOptVideoOver = false;
@@ -59,11 +68,31 @@ private:
     void SetChatVideoNext();
     void SetQTETaskNext();
     void SetOptNextEvt(int index);
-    void SetOptNext(int index);
+    void SetOptNext(int index, const EntryRule& rule);
+    void SwitchToCollectNext(std::function<void()> onPassed);
     void SetChapterEndOptNext(int index);
     void PassToNextDrama(const EntryRule& rule, Step onPassed = {});
     void EnterIfPassed(int dramaId, const EntryRule& rule);
     void EnterTarget(int dramaId, const EntryRule& rule);
+
+    void SetCombinationNext();
+    void SetCombPurePlaybackNext();
+    void SetComQTETaskNext();
+    void SwitchToComCollectNext(std::function<void()> enableEnd);
+    void SetComOptNext(int index);
+    void ReqComPass(int storyId, std::function<void(int)> callback);
+    void SetComEndNext();
+    void ResetComData() { comPassDrama.clear(); }
+    void AddComRecord(const v1::PassDrama& record);
+    // The next drama of a combination story, with no request.
+    void PlayInPlace(const DRDrama& next);
+    // No next drama: a story with an ending is passed all the same, so that the ending can show.
+    void PassForEnding();
+
+    void SetMixCombinationNext();
+    void SetMixComQTETaskNext();
+    void SwitchToMixComCollectNext(std::function<void()> enableEnd);
+    void SetMixComEndNext();
 
     void PlayStoryVideo(int storyId);
     void Enter(const std::optional<StoryEntry>& entry, const EntryRule& rule);

@@ -58,6 +58,7 @@ void StoryRouter::Open(int storyId) {
 
 void StoryRouter::PlayStoryVideo(int storyId) {
     form_.Reset();
+    ResetComData();
     scores.ResetMixComData();
     Enter(StoryEntry::OfStory(storyId), Entries::Opening);
 }

@@ -193,9 +193,6 @@ TEST_F(PlayScreen, TheRoutingStopsCleanlyWhereNothingCanFollowYet) {
     const std::pair<int, const char*> stops[] = {
         {41, "clues"},      // a clue hunt
         {42, "chat_loop"},  // a chat over a loop
-        {31, "a"},          // inside a combination story
-        {33, "e"},          // inside a mixed story
-        {32, "c"},          // at a mixed story's last drama
     };
     for (const auto& [storyId, clip] : stops) {
         SCOPED_TRACE(clip);

@@ -1,6 +1,8 @@
 // A signed-in player, a small story whose clips last three seconds, and a scripted server that streams them.
 #pragma once
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "playtest/Ffmpeg.h"
@@ -63,10 +65,18 @@ protected:
     }
     VideoPlayer& Player() const { return game->SharedPlayer(); }
 
+    // Rows that a fixture adds to the tables, by table name; set before SetUp.
+    std::map<std::string, std::string> moreRows;
+
 private:
+    void Write(const std::string& name, std::string rows) const {
+        if (const auto more = moreRows.find(name); more != moreRows.end()) rows += "\n" + more->second;
+        WriteTable(name, rows);
+    }
+
     // Each plain story has the drama of ten times its id.
     void WriteStory() {
-        WriteTable("Chapter", R"({"Id":1,"type":1,"openId":11,"endId":[18,19]}
+        Write("Chapter", R"({"Id":1,"type":1,"openId":11,"endId":[18,19]}
 {"Id":2,"type":2,"openId":21,"endId":[21]})");
         std::string stories = R"({"Id":21,"chapter":2,"relativeId":210}
 {"Id":22,"chapter":1,"relativeId":220,"endingID":1}
@@ -75,15 +85,15 @@ private:
 {"Id":33,"chapter":1,"combination":2,"relativeId":2})";
         for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43})
             stories += fmt::format("\n{{\"Id\":{0},\"chapter\":1,\"relativeId\":{0}0}}", id);
-        WriteTable("Story", stories);
-        WriteTable("Combination", R"({"Id":1,"dramaId":[310,311]})");
-        WriteTable("MixedCombination", R"({"Id":1,"Type":2,"dramaId":[321,320]}
+        Write("Story", stories);
+        Write("Combination", R"({"Id":1,"dramaId":[310,311]})");
+        Write("MixedCombination", R"({"Id":1,"Type":2,"dramaId":[321,320]}
 {"Id":2,"Type":1,"dramaId":[330,331]})");
-        WriteTable("Drama", R"({"Id":110,"storyId":11,"videoId":"plain","task":1,"passNextId":120}
+        Write("Drama", R"({"Id":110,"storyId":11,"videoId":"plain","task":1,"passNextId":120}
 {"Id":120,"storyId":12,"videoId":"direct","task":2,"triggerTime":1,"taskVideoId":"wait",)"
-                            R"("option2":108,"next2":140,"option4":109,"next4":150}
+                       R"("option2":108,"next2":140,"option4":109,"next4":150}
 {"Id":130,"storyId":13,"videoId":"scene","task":3,"taskVideoId":"wait","option1":108,"next1":140,"unlock1":"1:7",)"
-                            R"("option2":109,"next2":150,"unlock2":"2:5:3","option3":108,"next3":150,"unlock3":"1:0"}
+                       R"("option2":109,"next2":150,"unlock2":"2:5:3","option3":108,"next3":150,"unlock3":"1:0"}
 {"Id":140,"storyId":14,"videoId":"dead_end","task":1}
 {"Id":150,"storyId":15,"videoId":"prompts","task":5,"passNextId":110,"failNextId":140}
 {"Id":160,"storyId":16,"videoId":"brief","task":2,"triggerTime":9,"option1":108,"next1":999}
@@ -100,7 +110,7 @@ private:
 {"Id":331,"storyId":33,"videoId":"f","task":1}
 {"Id":410,"storyId":41,"videoId":"clues","task":4,"taskVideoId":"wait","passNextId":140}
 {"Id":420,"storyId":42,"videoId":"chat_loop","task":6,"backgroundType":2,"triggerTime":1,"taskVideoId":"wait",)"
-                            R"("passNextId":140}
+                       R"("passNextId":140}
 {"Id":430,"storyId":43,"videoId":"chat_paused","task":7,"backgroundType":1,"triggerTime":1,"passNextId":140})");
     }
 };

@@ -1,0 +1,187 @@
+// Combination and mixed stories, and the CS result panel, played through with real input.
+#include "core/GameEvents.h"
+#include "play/PlayForm.h"
+#include "play/PlayTest.h"
+
+namespace reelpath {
+namespace {
+
+using namespace testing;
+
+class Combinations : public PlayTest {
+protected:
+    Combinations() {
+        // 51: a combination whose first drama offers a way round back to itself, and a way on to its end.
+        // 53: a combination with an ending, whose first drama leads nowhere.
+        // 61: an Origin run of two dramas; 71 and 72: a CS run over two stories.
+        moreRows["Story"] = R"({"Id":51,"chapter":1,"combination":1,"relativeId":5}
+{"Id":53,"chapter":1,"combination":1,"relativeId":6,"endingID":1}
+{"Id":61,"chapter":1,"combination":2,"relativeId":6}
+{"Id":71,"chapter":1,"combination":2,"relativeId":7}
+{"Id":72,"chapter":1,"combination":2,"relativeId":7})";
+        moreRows["Combination"] = R"({"Id":5,"dramaId":[510,513]}
+{"Id":6,"dramaId":[530,531]})";
+        moreRows["MixedCombination"] = R"({"Id":6,"Type":1,"dramaId":[610,611]}
+{"Id":7,"Type":2,"dramaId":[710,720]})";
+        moreRows["Drama"] = R"({"Id":510,"storyId":51,"videoId":"c_open","task":3,"reward":"3:5:10",)"
+                            R"("option1":108,"next1":511,"option2":109,"next2":512}
+{"Id":511,"storyId":51,"videoId":"c_round","task":1,"passNextId":510,"reward":"3:5:4"}
+{"Id":512,"storyId":51,"videoId":"c_on","task":1,"passNextId":513,"reward":"4:5:1"}
+{"Id":513,"storyId":51,"videoId":"c_end","task":3,"option1":108,"next1":140,"passNextId":140,"failNextId":110}
+{"Id":530,"storyId":53,"videoId":"c_last","task":1}
+{"Id":531,"storyId":53,"videoId":"c_unseen","task":1}
+{"Id":610,"storyId":61,"videoId":"m_first","task":1,"passNextId":611,"reward":"3:6:5"}
+{"Id":611,"storyId":61,"videoId":"m_end","task":1,"passNextId":110,"failNextId":140}
+{"Id":710,"storyId":71,"videoId":"cs_prompts","task":5,"passNextId":140,"failNextId":140}
+{"Id":720,"storyId":72,"videoId":"cs_end","task":1,"passNextId":110,"failNextId":140})";
+    }
+
+    // Every pass is answered with the combination's evaluation and a value.
+    void EvaluateAs(v1::Evaluate evaluate, int value, int nextStoryId = 0) {
+        server.AnswerWith("pass_story", [=](const ServerRequest& request) {
+            return Finished(Json::parse(request.body).at("storyId"), v1::PASS,
+                            fmt::format(R"(,"nextStoryId":{},"reward":{{"combine":{{"value":{},"evaluate":{}}}}})",
+                                        nextStoryId, value, int(evaluate)));
+        });
+    }
+    // The stories asked for, by either request, in order.
+    std::vector<int> Entered() const {
+        std::vector<int> ids;
+        for (const ServerRequest& request : server.Requests()) {
+            if (request.path.ends_with("start_story") || request.path.ends_with("choose_story")) {
+                ids.push_back(Json::parse(request.body).at("storyId"));
+            }
+        }
+        return ids;
+    }
+    static StoryRouter& Router() { return Widgets::FindForm("PlayForm").Require<PlayForm>().Router(); }
+    void Choose(int option) {
+        game->WaitShown(Option(option));
+        game->Click(Option(option));
+    }
+};
+
+TEST_F(Combinations, ACombinationPlaysDramaByDramaAndIsPassedOnceWithEveryRecord) {
+    EvaluateAs(v1::REACHED, 30);
+    Open(51);
+    game->WaitClip("c_open");
+    Choose(1);
+    game->WaitClip("c_round");
+    game->WaitClip("c_open");
+    // The same way round again leaves no second record of it.
+    Choose(1);
+    game->WaitClip("c_round");
+    game->WaitClip("c_open");
+    Choose(2);
+    game->WaitClip("c_on");
+    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+    // The end drama passes the story when its clip ends, and offers no options.
+    game->WaitClip("c_end");
+    EXPECT_EQ(Router().scores.dicComValue.at(5), 10 + 4 + 4 - 1);
+    game->WaitClip("dead_end");
+    EXPECT_FALSE(game->IsShown(kOptions));
+
+    EXPECT_THAT(server.Requests("pass_story"), SizeIs(1));
+    EXPECT_EQ(Last("pass_story").at("storyId"), 51);
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([
+        {"dramaId":510,"optId":1,"messages":[]},{"dramaId":511,"messages":[]},{"dramaId":510,"optId":2,"messages":[]},
+        {"dramaId":512,"messages":[]},{"dramaId":513,"optId":2,"messages":[]}])"));
+    EXPECT_THAT(Entered(), ElementsAre(51, 14));
+    // The combined pass writes no value of its own.
+    EXPECT_EQ(Router().scores.dicComValue.at(5), 17);
+    EXPECT_THAT(Router().comPassDrama, IsEmpty());
+
+    // Short of its target the combination takes the end drama's other way.
+    Leave();
+    EvaluateAs(v1::GENERAL, 12);
+    Open(51);
+    Choose(2);
+    game->WaitClip("c_end");
+    game->WaitClip("plain");
+    EXPECT_EQ(Last("pass_story").at("item").size(), 3);
+}
+
+TEST_F(Combinations, ACombinedPassThatFailsOrBringsNoEvaluationLeavesTheReturnButton) {
+    // Until the story has been entered by choosing it, the player knows no evaluation of it.
+    const ServerReply replies[] = {Finished(51, v1::PASS), {.status = 500}};
+    for (const ServerReply& reply : replies) {
+        server.AnswerOnce("pass_story", reply);
+        Open(51);
+        Choose(2);
+        game->WaitClip("c_end");
+        game->WaitShown(kReturn);
+        EXPECT_THAT(Entered(), Each(51));
+        game->Key("Escape");
+        game->WaitForm("StorylineForm");
+        Leave();
+    }
+    log.Take("500");
+    // Entering the story again by its id forgot the records of the failed pass.
+    EXPECT_EQ(Last("pass_story").at("item").size(), 3);
+}
+
+TEST_F(Combinations, ADramaWithNoWayOnInAStoryWithAnEndingPassesItselfForTheEnding) {
+    Open(53);
+    game->WaitForm("EndingForm");
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([{"dramaId":530,"messages":[]}])"));
+}
+
+TEST_F(Combinations, AMixedRunPassesEachDramaAndItsEndIsEvaluated) {
+    EvaluateAs(v1::REACHED, 20);
+    Open(61);
+    game->WaitClip("m_first");
+    EXPECT_EQ(Router().scores.dicMixComValue.at(6), 5);
+    game->WaitClip("m_end");
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([{"dramaId":610,"messages":[]}])"));
+    game->WaitClip("plain");
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([{"dramaId":611,"messages":[]}])"));
+    EXPECT_THAT(Entered(), ElementsAre(61, 61, 11));
+    // Each pass took the server's value.
+    EXPECT_EQ(Router().scores.dicMixComValue.at(6), 20);
+}
+
+TEST_F(Combinations, TheServerChoosesWhereACSPromptDramaLeadsAndTheRunsEndRestartsTheCount) {
+    server.Answer("start_story", Data(R"({"combineNum":3})"));
+    server.Answer("choose_story", Data(R"({"combineNum":3})"));
+    EvaluateAs(v1::REACHED, 0, 72);
+    Open(71);
+    game->WaitClip("cs_prompts");
+    game->WaitClip("cs_end");
+    EXPECT_EQ(Router().scores.CSComNum, 3);
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([{"dramaId":710,"messages":[],"qte":{"qteIds":[]}}])"));
+    game->WaitClip("plain");
+    EXPECT_EQ(Router().scores.CSComNum, 0);
+    EXPECT_THAT(Entered(), ElementsAre(71, 72, 11));
+
+    // A story with no dramas ends the run there.
+    Leave();
+    EvaluateAs(v1::REACHED, 0, 999);
+    Open(71);
+    game->WaitClip("cs_prompts");
+    game->WaitShown(kReturn);
+    EXPECT_THAT(Entered(), ElementsAre(71, 72, 11, 71));
+}
+
+TEST_F(Combinations, TheCSResultFadesOutAndThenThePlayScreenFollowsItsDrama) {
+    Open(14);
+    game->WaitClip("dead_end");
+    // Closed by hand, it hands over nothing.
+    game->Open("CsResultForm", std::vector<std::any>{true, 150});
+    EXPECT_TRUE(game->IsShown("CsResultForm:CanvasGroup/Success"));
+    EXPECT_FALSE(game->IsShown("CsResultForm:CanvasGroup/Fail"));
+    game->Advance(0.5s);
+    game->Click("CsResultForm:**/Success/BtnClose");
+    game->Advance(4s);
+    EXPECT_THAT(Entered(), ElementsAre(14));
+
+    game->Open("CsResultForm", std::vector<std::any>{false, 110});
+    EXPECT_TRUE(game->IsShown("CsResultForm:CanvasGroup/Fail"));
+    game->Advance(2.8s);
+    EXPECT_THAT(game->Forms(), Contains("CsResultForm"));
+    game->WaitClip("plain", 1s);
+    EXPECT_THAT(game->Forms(), Not(Contains("CsResultForm")));
+    EXPECT_THAT(Entered(), ElementsAre(14, 11));
+}
+
+}  // namespace
+}  // namespace reelpath
