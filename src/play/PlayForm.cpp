@@ -12,6 +12,7 @@
 #include "framework/ui/UIComponent.h"
 #include "media/MediaPlayerComponent.h"
 #include "net/PlayerDataModel.h"
+#include "play/TaskRules.h"
 
 namespace reelpath {
 namespace {
@@ -36,7 +37,10 @@ void PlayForm::Describe(LayoutTypeBuilder<PlayForm>& type) {
         .Handler("OnReturnPointExit", &PlayForm::OnReturnPointExit)
         .Handler("OnClickSet", &PlayForm::OnClickSet)
         .Handler("OnSetBtnHover", &PlayForm::OnSetBtnHover)
-        .Handler("OnSetBtnHoverExit", &PlayForm::OnSetBtnHoverExit);
+        .Handler("OnSetBtnHoverExit", &PlayForm::OnSetBtnHoverExit)
+        .Handler("OnClickCollectUIClose", &PlayForm::OnClickCollectUIClose)
+        .Handler("OnClueEndPointEnter", &PlayForm::OnClueEndPointEnter)
+        .Handler("OnClueEndPointExit", &PlayForm::OnClueEndPointExit);
 }
 
 void PlayForm::OnInit(const UserData& userData) {
@@ -46,9 +50,34 @@ void PlayForm::OnInit(const UserData& userData) {
         HidePlayUI();
         router_.OnOptionChosen(index);
     });
+    MakeTaskMembers();
     subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
     Find<VideoDisplay>("Video").SetPlayer(SharedPlayer());
     HidePlayUI();
+}
+
+void PlayForm::MakeTaskMembers() {
+    prompts_.emplace(Find("Prompts"), router_.play.qteComIds,
+                     TimedPrompts::Calls{
+                         .onShown = [this] { controls_->SetPlayCtrlDisplay(false); },
+                         .onCountChanged =
+                             [this](int change) {
+                                 // Only a CS story counts its hits on screen.
+                                 if (!drama || !IsCsStory(*drama)) return;
+                                 router_.scores.CSComNum += change;
+                                 router_.scores.onShowCSTarget.Emit();
+                             },
+                     });
+    clues_.emplace(*this, router_.play.opt_clue_ids,
+                   ClueHunt::Calls{
+                       .playVideo = [this](const std::string& clip, bool loop) { router_.PlayTaskClip(clip, loop); },
+                       .hideControls = [this] { controls_->SetPlayCtrlDisplay(false); },
+                       .onEnd = [this] { router_.OnCluesEnd([this] { clues_->EnableEnd(); }); },
+                   });
+}
+
+bool PlayForm::IsTaskShown() const {
+    return prompts_->IsQteShowing() || clues_->IsShown();
 }
 
 void PlayForm::OnOpen(const UserData& userData) {
@@ -134,6 +163,7 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
 
 void PlayForm::OnClipStarted() {
     bVideoStart = true;
+    prompts_->GetQteData(*drama);
     controls_->SetPlayCtrlDisplay(false);
     // A wait loop may still begin after the routing has stopped.
     if (!router_.HasStopped()) controls_->SetReturnVisable(false);
@@ -152,12 +182,15 @@ void PlayForm::Reset() {
     options_->Reset();
     subtitlesUGUI->Clear();
     router_.Reset();
+    prompts_->Reset();
+    clues_->Reset();
     controls_->Reset();
     bVideoStart = false;
 }
 
 void PlayForm::ResetDisplayState() {
     bDisplayedDirectOpt = false;
+    prompts_->ResetDisplayState();
     router_.bChatVideoOver = false;
     router_.play.reqChatData.Clear();
     router_.play.reqMsgIds.clear();
@@ -192,7 +225,8 @@ void PlayForm::OnUpdate(float, float) {
 
 void PlayForm::OnPointerPress() {
     if (UIExtension::HasUIForm(UIFormId::ChatForm)) return;
-    if (bVideoStart && !controls_->IsPlayCtrlShown() && !options_->IsShown()) controls_->SetPlayCtrlVisable(true);
+    const bool free = !controls_->IsPlayCtrlShown() && !options_->IsShown() && !IsTaskShown();
+    if (bVideoStart && free) controls_->SetPlayCtrlVisable(true);
     if (!controls_->IsReturnShown()) controls_->SetReturnVisable(true);
 }
 
@@ -214,10 +248,12 @@ void PlayForm::RunTriggers(const VideoPlayer& player) {
     const int second = static_cast<int>(player.Time());
     const bool awaitsOptions = drama->task == TaskEnum::DirectOpt && !bDisplayedDirectOpt && !router_.IsPastDirectOpt();
     if (awaitsOptions && second >= TriggerSecond(*drama, player.Duration())) OnSetOpt();
+    if (drama->task == TaskEnum::QTE) prompts_->ShowQte(player.Time());
 }
 
 void PlayForm::OnClickReturn() {
     if (!bCanClickReturn) return;
+    if (drama && drama->task == TaskEnum::CollectClues && clues_->IsPlayingClue()) return clues_->ReturnCollectPlay();
     const DRStory* story = FindRow<DRStory>(drama ? drama->storyId : PlayerDataModel::Instance().cur_story_id);
     // A story that the tables lack has no map to return to; the screen below takes the player back instead.
     if (!story) return Close();

@@ -9,9 +9,11 @@
 #include "core/form/UGuiForm.h"
 #include "engine/video/VideoPlayer.h"
 #include "media/ClipSubtitles.h"
+#include "play/ClueHunt.h"
 #include "play/OptionPanel.h"
 #include "play/PlayControls.h"
 #include "play/StoryRouter.h"
+#include "play/TimedPrompts.h"
 
 namespace reelpath {
 
@@ -27,6 +29,8 @@ public:
     StoryRouter& Router() { return router_; }
     PlayControls& Controls() { return *controls_; }
     OptionPanel& Options() { return *options_; }
+    TimedPrompts& Prompts() { return *prompts_; }
+    ClueHunt& Clues() { return *clues_; }
 
     void OnSetOpt();
     // Clears the screen of all that belongs to one drama, but for its picture.
@@ -64,9 +68,19 @@ private:
     void OnReturnPointEnter() { controls_->SetReturnHovered(true); }
     void OnReturnPointExit() { controls_->SetReturnHovered(false); }
 
+    // The prompts and the clue hunt.
+    void MakeTaskMembers();
+    // A prompt or the clues are over the picture, and the control bar keeps out of their way.
+    bool IsTaskShown() const;
+    void OnClickCollectUIClose() { clues_->OnClickCollectUIClose(); }
+    void OnClueEndPointEnter(SceneObject& label) { clues_->OnClueEndPointEnter(label); }
+    void OnClueEndPointExit(SceneObject& label) { clues_->OnClueEndPointExit(label); }
+
     StoryRouter router_{*this};
     std::optional<PlayControls> controls_;
     std::optional<OptionPanel> options_;
+    std::optional<TimedPrompts> prompts_;
+    std::optional<ClueHunt> clues_;
     Ref<ClipSubtitles> subtitlesUGUI;
     std::vector<Subscription> events_;
 

@@ -63,6 +63,7 @@ void StoryRouter::SetTaskNext() {
     switch (Drama().task) {
         case TaskEnum::DirectOpt: return SetDirectOptNext();
         case TaskEnum::EmptySceneOpt: return SetEmptySceneOptNext();
+        case TaskEnum::CollectClues: return form_.Clues().SetCollectPlayNext(Drama());
         case TaskEnum::SingleChat:
         case TaskEnum::MultiChat:
         case TaskEnum::SpecialChat: return SetChatVideoNext();
@@ -116,6 +117,13 @@ void StoryRouter::SetQTETaskNext() {
         if (StatusOf(Drama()) == v1::FAIL) return EnterTarget(Drama().failNextId, Entries::Prompts);
         EnterIfPassed(Drama().passNextId, Entries::Prompts);
     });
+}
+
+void StoryRouter::OnCluesEnd(std::function<void()> onPassed) {
+    switch (GetCombinationType(&Drama()).value_or(CombinationEnum(-1))) {
+        case CombinationEnum::NonCombination: return SwitchToCollectNext(std::move(onPassed));
+        default: return Stop();
+    }
 }
 
 void StoryRouter::SwitchToCollectNext(std::function<void()> onPassed) {

@@ -32,8 +32,11 @@ public:
     void OnClipEnd();
     void OnOptionChosen(int index);
     void SetChatEndNext();
-    // `onPassed` comes before the next story is entered.
+    // The clue hunt's end button; `onPassed` comes before the next story is entered.
+    void OnCluesEnd(std::function<void()> onPassed);
     void SwitchToCollectNext(std::function<void()> onPassed);
+    // A clip of the drama's own story: a wait loop, or a clue's.
+    void PlayTaskClip(const std::string& clip, bool loop) { PlayVideo(Drama().storyId, clip, loop); }
 
     void Stop();
     bool HasStopped() const { return stopped_; }
