@@ -123,7 +123,8 @@ void ClueHunt::SetItem(int clueId, const DRClue& clue) {
     SceneObject& item = *slot;
     item.Show();
     item.SetName(std::to_string(clueId));
-    item.Rect().SetAnchoredPosition(ItemPosition({float(clue.x), float(clue.y)}, collectObj->Rect().Size(), kItemRadius));
+    item.Rect().SetAnchoredPosition(
+        ItemPosition({float(clue.x), float(clue.y)}, collectObj->Rect().Size(), kItemRadius));
     SetItemSprite(item, kItemAtRest);
 
     SceneObject& bg = item.Find("Bg");

@@ -76,7 +76,7 @@ private:
         for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43})
             stories += fmt::format("\n{{\"Id\":{0},\"chapter\":1,\"relativeId\":{0}0}}", id);
         WriteTable("Story", stories);
-        // Two prompts at second 1 and one at second 2, where the second of them never shows; 159 and 419 have no row.
+        // A prompt at second 1, and two at second 2 of which only the first shows; 159 and 419 have no row.
         WriteTable("Qte", R"({"Id":151,"key":108,"time":1.0,"reaction":2}
 {"Id":152,"key":109,"time":2.2,"reaction":0.5,"position":[5000]}
 {"Id":153,"key":109,"time":2.6,"reaction":0.5})");
