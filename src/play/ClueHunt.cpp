@@ -200,7 +200,7 @@ void ClueHunt::SetCollectOpt(const DRClue& clue) {
 }
 
 Routine ClueHunt::LoadingDotsRoutine() {
-    Label& dots = collectSlider->Find<Label>("Dots");
+    Label& dots = collectSlider->Find<Label>("Desc/Dots");
     for (int steps = 0;; ++steps) {
         dots.SetText(LoadingDots(steps));
         co_await Seconds(kDotsStep);
@@ -229,8 +229,12 @@ void ClueHunt::PlayCollect(const DRClue& clue) {
 }
 
 void ClueHunt::OpenCollectUI(const DRClue& clue) {
-    SetWord(collectUIRoot->Find("Name"), clue.name);
-    SetWord(collectUIRoot->Find("Desc"), clue.text);
+    for (const auto& [path, word] : {std::pair("Name", clue.name), std::pair("Desc", clue.text)}) {
+        SceneObject& text = collectUIRoot->Find(path);
+        SetWord(text, word);
+        // The screen's shadow is for words over the picture; on the panel's paper it would smudge the ink.
+        text.Require<Label>().SetFontMaterial(nullptr);
+    }
     SceneObject& icon = collectUIRoot->Find("Icon");
     SpritePtr picture = clue.icon.empty() ? nullptr : Resources::Get().LoadSprite(fmt::format("Clue/{}", clue.icon));
     icon.SetActive(picture != nullptr);

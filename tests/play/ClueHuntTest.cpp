@@ -63,7 +63,7 @@ TEST_F(Clues, ExploredCluesOpenTheEndButtonAndAreSentWithThePass) {
     game->Advance(0.5s);
     // Half the time, eased out.
     EXPECT_THAT(std::stoi(game->Text("PlayForm:ClueLoading/Percent")), AllOf(Ge(70), Le(76)));
-    EXPECT_THAT(game->Text("PlayForm:ClueLoading/Dots"), AnyOf(".", "..", "..."));
+    EXPECT_THAT(game->Text("PlayForm:ClueLoading/Desc/Dots"), AnyOf(".", "..", "..."));
     game->WaitClip("clue_clip");
     EXPECT_FALSE(game->IsShown(kLoading));
     EXPECT_FALSE(game->IsShown("PlayForm:Clues"));
