@@ -107,6 +107,7 @@ void PlayForm::OnClose(const UserData&) {
 
 void PlayForm::OnPause() {
     paused_ = true;
+    prompts_->SetFrozen(true);
     const UIFormLogic* top = TopForm(UIGroupName::UI);
     if (top && top->AssetName().find("SetUpForm") != std::string::npos) SoundExtension::StopManSound();
     controls_->KeepMouseShown();
@@ -114,6 +115,7 @@ void PlayForm::OnPause() {
 
 void PlayForm::OnResume() {
     paused_ = false;
+    prompts_->SetFrozen(false);
     const Language before = InitLanguage();
     UGuiForm::OnResume();
     if (InitLanguage() != before) {

@@ -51,7 +51,6 @@ TimedPrompts::TimedPrompts(SceneObject& qteTrans, std::vector<int>& qteComIds, C
 
 void TimedPrompts::GetQteData(const DRDrama& drama) {
     if (drama.task != TaskEnum::QTE) return;
-    qteDoneNum = 0;
     qteComIds.clear();
     qteIds = drama.SpecialId;
     if (qteIds.empty()) return;
@@ -61,13 +60,14 @@ void TimedPrompts::GetQteData(const DRDrama& drama) {
 void TimedPrompts::ShowQte(double curTime) {
     const std::optional<int> t = PromptSecond(curTime);
     if (!t) return;
-    const int before = qteDoneNum;
+    const int before = qteDoneNum();
     for (const int id : qteIds) {
         const DRQte* qte = FindRow<DRQte>(id);
         const std::optional<int> s = qte ? PromptSecond(qte->time) : std::nullopt;
         if (!s) continue;
         if (*t < *s) {
-            ForgetHit(id);
+            // A prompt that lies ahead again no longer counts.
+            std::erase(qteComIds, id);
             std::erase(qteShowIds, id);
             continue;
         }
@@ -80,12 +80,7 @@ void TimedPrompts::ShowQte(double curTime) {
         qteShowIds.push_back(id);
         break;
     }
-    if (qteDoneNum != before && calls_.onCountChanged) calls_.onCountChanged(qteDoneNum - before);
-}
-
-// A prompt that lies ahead again no longer counts, so the count stays the hits that the pass will send.
-void TimedPrompts::ForgetHit(int id) {
-    if (std::erase(qteComIds, id) > 0) --qteDoneNum;
+    if (qteDoneNum() != before && calls_.onCountChanged) calls_.onCountChanged(qteDoneNum() - before);
 }
 
 bool TimedPrompts::IsQteShowing() const {
@@ -130,7 +125,6 @@ void TimedPrompts::OnHit(int id) {
     ButtonOf(*found->second.item).SetInteractable(false);
     if (std::ranges::find(qteComIds, id) == qteComIds.end()) {
         qteComIds.push_back(id);
-        ++qteDoneNum;
         if (calls_.onCountChanged) calls_.onCountChanged(1);
     }
     PlayDoneAni(id);
@@ -158,8 +152,14 @@ void TimedPrompts::HideQTE(int id) {
     ButtonOf(*found->second.item).SetInteractable(true);
 }
 
+void TimedPrompts::SetFrozen(bool frozen) {
+    for (const auto& [id, prompt] : dicQteTrans) {
+        if (prompt.result == Result::Waiting && prompt.item->IsActive()) RingOf(*prompt.item).IsPlaying = !frozen;
+    }
+}
+
 void TimedPrompts::Reset() {
-    qteDoneNum = qteTarget = 0;
+    qteTarget = 0;
     qteComIds.clear();
     qteIds.clear();
     RemoveQteItems();

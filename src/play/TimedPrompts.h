@@ -30,8 +30,12 @@ public:
     // Once a frame, with the picture's time in seconds.
     void ShowQte(double curTime);
     bool IsQteShowing() const;
-    // The hits that the pass will send reach the target.
-    bool IsReached() const { return qteDoneNum >= qteTarget; }
+    // The prompts hit and not forgotten since the clip started. It is the number of ids that the pass will send, so a
+    // prompt hit twice, around a seek back, counts once.
+    int qteDoneNum() const { return static_cast<int>(qteComIds.size()); }
+    bool IsReached() const { return qteDoneNum() >= qteTarget; }
+    // While the screen is covered, the countdowns wait.
+    void SetFrozen(bool frozen);
 
     // For another drama: forgets the hits and the target.
     void Reset();
@@ -39,8 +43,6 @@ public:
     void ResetDisplayState();
     void RemoveQteItems();
 
-    // The prompts hit and not forgotten: always the number of ids in the record.
-    int qteDoneNum = 0;
     int qteTarget = 0;
 
 private:
@@ -57,7 +59,6 @@ private:
     void OnMiss(int id);
     void PlayDoneAni(int id);
     void HideQTE(int id);
-    void ForgetHit(int id);
 
     Ref<SceneObject> qteTrans;
     Ref<SceneObject> qteRootTrans;

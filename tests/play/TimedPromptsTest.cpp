@@ -26,7 +26,7 @@ TEST_F(Prompts, OnlyTheHitsAreSentAndTheServersVerdictPicksTheBranch) {
     EXPECT_EQ(game->Text("PlayForm:Prompts/151/Tips"), LocalizationExtension::LoadLanguage(108));
     KeepScreenshot(game->Screenshot(), "prompt-countdown");
     game->Click(kFirst);
-    EXPECT_EQ(Shown().qteDoneNum, 1);
+    EXPECT_EQ(Shown().qteDoneNum(), 1);
     game->WaitShown(kSecond);
     // Kept inside the screen, though its row places it far off.
     const Box box = Widgets::ScreenBox(Widgets::Find(kSecond));
@@ -47,9 +47,9 @@ TEST_F(Prompts, AHitOnOnePromptLeavesTheOthersToTheirOwnEnd) {
     game->WaitShown(kSecond);
     Player().Pause();
     game->Click(kSecond);
-    EXPECT_EQ(Shown().qteDoneNum, 1);
+    EXPECT_EQ(Shown().qteDoneNum(), 1);
     game->WaitUntil([] { return !Shown().IsQteShowing(); }, "both prompts to go", 5s);
-    EXPECT_EQ(Shown().qteDoneNum, 1);
+    EXPECT_EQ(Shown().qteDoneNum(), 1);
     // The controls are free again.
     game->Click("PlayForm:Video");
     EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl"));
@@ -61,14 +61,26 @@ TEST_F(Prompts, ASeekBackForgetsTheHitsAheadAndTheCountIsWhatIsSent) {
     game->WaitShown(kFirst);
     game->Click(kFirst);
     Player().Seek(0.2);
-    game->WaitUntil([] { return Shown().qteDoneNum == 0; }, "the hit to be forgotten");
+    game->WaitUntil([] { return Shown().qteDoneNum() == 0; }, "the hit to be forgotten");
     game->WaitUntil([this] { return Player().Time() >= 1; }, "the prompt's second");
     game->WaitShown(kFirst);
     game->Click(kFirst);
-    EXPECT_EQ(Shown().qteDoneNum, 1);
+    EXPECT_EQ(Shown().qteDoneNum(), 1);
     EXPECT_FALSE(Shown().IsReached());
     game->WaitClip("plain");
     EXPECT_EQ(SentPrompts(), Json::parse("[151]"));
+}
+
+TEST_F(Prompts, ACountdownWaitsWhileTheSettingsCoverIt) {
+    Open(15);
+    game->WaitShown(kFirst);
+    game->Click("PlayForm:**/btn_Set");
+    game->WaitForm("SettingForm");
+    game->Advance(4s);
+    EXPECT_TRUE(Shown().IsQteShowing());
+    Bare("SettingForm").Close();
+    game->WaitUntil([] { return !Shown().IsQteShowing(); }, "the miss");
+    EXPECT_EQ(Shown().qteDoneNum(), 0);
 }
 
 TEST_F(Prompts, PromptsLeftBehindDoNothingToTheNextScreen) {
@@ -79,7 +91,7 @@ TEST_F(Prompts, PromptsLeftBehindDoNothingToTheNextScreen) {
     game->WaitClip("plain");
     game->Advance(2s);
     EXPECT_FALSE(Shown().IsQteShowing());
-    EXPECT_EQ(Shown().qteDoneNum, 0);
+    EXPECT_EQ(Shown().qteDoneNum(), 0);
 }
 
 }  // namespace
