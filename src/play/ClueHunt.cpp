@@ -238,6 +238,7 @@ void ClueHunt::OpenCollectUI(const DRClue& clue) {
     SceneObject& icon = collectUIRoot->Find("Icon");
     SpritePtr picture = clue.icon.empty() ? nullptr : Resources::Get().LoadSprite(fmt::format("Clue/{}", clue.icon));
     icon.SetActive(picture != nullptr);
+    collectUIRoot->Find("Photo").SetActive(picture != nullptr);
     if (picture) icon.Require<Image>().SetSprite(std::move(picture));
     collectUI->Show();
     if (clueTrans.contains(clue.Id)) collectUIRoot->Rect().SetAnchoredPosition({0, 0});

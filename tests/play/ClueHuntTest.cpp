@@ -100,6 +100,15 @@ TEST_F(Clues, AVideoClueLeftByTheReturnButtonStaysToBeFound) {
     EXPECT_THAT(Hunt().FinishedClues().at(410), ElementsAre(413, 411));
 }
 
+// A hunt whose clues are all missing, with no target, can still be ended.
+TEST_F(Clues, AHuntWithNothingToFindStillEnds) {
+    Open(44);
+    game->WaitShown(kEnd);
+    game->Click(kEnd);
+    game->WaitClip("dead_end");
+    EXPECT_EQ(SentClues(), Json::parse("[]"));
+}
+
 // Its loading bar, left running, starts no clip once the player has gone on to another story.
 TEST_F(Clues, AClueLeftWhileLoadingDoesNothingToTheNextDrama) {
     StartHunt();

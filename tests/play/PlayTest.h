@@ -73,7 +73,7 @@ private:
 {"Id":31,"chapter":1,"combination":1,"relativeId":1}
 {"Id":32,"chapter":1,"combination":2,"relativeId":1}
 {"Id":33,"chapter":1,"combination":2,"relativeId":2})";
-        for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43})
+        for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43, 44})
             stories += fmt::format("\n{{\"Id\":{0},\"chapter\":1,\"relativeId\":{0}0}}", id);
         WriteTable("Story", stories);
         // A prompt at second 1, and two at second 2 of which only the first shows; 159 and 419 have no row.
@@ -108,6 +108,7 @@ private:
 {"Id":331,"storyId":33,"videoId":"f","task":1}
 {"Id":410,"storyId":41,"videoId":"clues","task":4,"SpecialId":[411,419,412,413],"reach":"3:2",)"
                             R"("taskVideoId":"wait","passNextId":140}
+{"Id":440,"storyId":44,"videoId":"no_clues","task":4,"SpecialId":[419],"reach":"0","passNextId":140}
 {"Id":420,"storyId":42,"videoId":"chat_loop","task":6,"backgroundType":2,"triggerTime":1,"taskVideoId":"wait",)"
                             R"("passNextId":140}
 {"Id":430,"storyId":43,"videoId":"chat_paused","task":7,"backgroundType":1,"triggerTime":1,"passNextId":140})");
