@@ -6,6 +6,7 @@
 #include "core/text/LocalizationExtension.h"
 #include "core/text/LocalizationId.h"
 #include "core/toolkit/UGUISpriteAnimation.h"
+#include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,8 @@ constexpr char kDone[] = "QTE/qte_done";
 constexpr char kFail[] = "QTE/qte_fail";
 // Half the ring, in layout units: a prompt is kept this far inside the screen's edges.
 constexpr float kRingRadius = 80;
+// Seconds: the word goes with the ring's last frames.
+constexpr float kEndFade = 0.3f;
 
 UGUISpriteAnimation& RingOf(const SceneObject& item) {
     return item.Find<UGUISpriteAnimation>("CircleIn");
@@ -104,6 +107,7 @@ void TimedPrompts::SetQteInfo(int id, const DRQte& qte) {
     prompt.result = Result::Waiting;
     SceneObject& item = *prompt.item;
     item.Show();
+    KillTweens(item);
     item.Require<CanvasGroup>().SetAlpha(1);
     item.Rect().SetAnchoredPosition(ItemPosition(qte.position, qteTrans->Rect().Size(), kRingRadius));
 
@@ -131,7 +135,9 @@ void TimedPrompts::OnHit(int id) {
 }
 
 void TimedPrompts::PlayDoneAni(int id) {
-    PlayRing(RingOf(*dicQteTrans.at(id).item), kDone, 0, [this, id] { HideQTE(id); });
+    SceneObject& item = *dicQteTrans.at(id).item;
+    TweenAlpha(item.Require<CanvasGroup>(), 0, kEndFade).SetDelay(kEndFade);
+    PlayRing(RingOf(item), kDone, 0, [this, id] { HideQTE(id); });
     SoundExtension::PlayUISound(UISound::PromptHit);
 }
 
@@ -141,6 +147,7 @@ void TimedPrompts::OnMiss(int id) {
     found->second.result = Result::Missed;
     ButtonOf(*found->second.item).SetInteractable(false);
     SoundExtension::PlayUISound(UISound::PromptMiss);
+    TweenAlpha(found->second.item->Require<CanvasGroup>(), 0, kEndFade).SetDelay(kEndFade);
     PlayRing(RingOf(*found->second.item), kFail, 0, [this, id] { HideQTE(id); });
 }
 
