@@ -28,7 +28,7 @@ public:
     // Forgets what the player has done in the drama.
     void Reset();
 
-    // These four need a drama on screen.
+    // These need a drama on screen.
     void OnClipEnd();
     void OnOptionChosen(int index);
     void SetChatEndNext();
