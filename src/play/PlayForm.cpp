@@ -1,5 +1,7 @@
 #include "play/PlayForm.h"
 
+#include <algorithm>
+
 #include "core/AssetUtility.h"
 #include "core/DataTableExtension.h"
 #include "core/form/UIExtension.h"
@@ -12,6 +14,7 @@
 #include "framework/ui/UIComponent.h"
 #include "media/MediaPlayerComponent.h"
 #include "net/PlayerDataModel.h"
+#include "play/TaskRules.h"
 
 namespace reelpath {
 namespace {
@@ -36,7 +39,10 @@ void PlayForm::Describe(LayoutTypeBuilder<PlayForm>& type) {
         .Handler("OnReturnPointExit", &PlayForm::OnReturnPointExit)
         .Handler("OnClickSet", &PlayForm::OnClickSet)
         .Handler("OnSetBtnHover", &PlayForm::OnSetBtnHover)
-        .Handler("OnSetBtnHoverExit", &PlayForm::OnSetBtnHoverExit);
+        .Handler("OnSetBtnHoverExit", &PlayForm::OnSetBtnHoverExit)
+        .Handler("OnClickCollectUIClose", &PlayForm::OnClickCollectUIClose)
+        .Handler("OnClueEndPointEnter", &PlayForm::OnClueEndPointEnter)
+        .Handler("OnClueEndPointExit", &PlayForm::OnClueEndPointExit);
 }
 
 void PlayForm::OnInit(const UserData& userData) {
@@ -48,9 +54,34 @@ void PlayForm::OnInit(const UserData& userData) {
         HidePlayUI();
         router_.OnOptionChosen(index);
     });
+    MakeTaskMembers();
     subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
     Find<VideoDisplay>("Video").SetPlayer(SharedPlayer());
     HidePlayUI();
+}
+
+void PlayForm::MakeTaskMembers() {
+    prompts_.emplace(Find("Prompts"), router_.play.qteComIds,
+                     TimedPrompts::Calls{
+                         .onShown = [this] { controls_->SetPlayCtrlDisplay(false); },
+                         .onCountChanged =
+                             [this](int change) {
+                                 // Only a CS story counts its hits on screen.
+                                 if (!drama || !IsCsStory(*drama)) return;
+                                 router_.scores.CSComNum += change;
+                                 router_.scores.onShowCSTarget.Emit();
+                             },
+                     });
+    clues_.emplace(*this, router_.play.opt_clue_ids,
+                   ClueHunt::Calls{
+                       .playVideo = [this](const std::string& clip, bool loop) { router_.PlayTaskClip(clip, loop); },
+                       .hideControls = [this] { controls_->SetPlayCtrlDisplay(false); },
+                       .onEnd = [this] { router_.OnClueHuntEnd([this] { clues_->EnableEnd(); }); },
+                   });
+}
+
+bool PlayForm::IsTaskShown() const {
+    return prompts_->IsQteShowing() || clues_->IsShown();
 }
 
 void PlayForm::OnOpen(const UserData& userData) {
@@ -80,6 +111,7 @@ void PlayForm::OnClose(const UserData&) {
 
 void PlayForm::OnPause() {
     paused_ = true;
+    prompts_->SetFrozen(true);
     const UIFormLogic* top = TopForm(UIGroupName::UI);
     if (top && top->AssetName().find("SetUpForm") != std::string::npos) SoundExtension::StopManSound();
     controls_->KeepMouseShown();
@@ -87,6 +119,7 @@ void PlayForm::OnPause() {
 
 void PlayForm::OnResume() {
     paused_ = false;
+    prompts_->SetFrozen(false);
     const Language before = InitLanguage();
     UGuiForm::OnResume();
     if (InitLanguage() != before) {
@@ -138,6 +171,7 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
 
 void PlayForm::OnClipStarted() {
     bVideoStart = true;
+    prompts_->GetQteData(*drama);
     controls_->SetPlayCtrlDisplay(false);
     // A wait loop may still begin after the routing has stopped.
     if (!router_.HasStopped()) controls_->SetReturnVisable(false);
@@ -156,6 +190,8 @@ void PlayForm::Reset() {
     options_->Reset();
     subtitlesUGUI->Clear();
     router_.Reset();
+    prompts_->Reset();
+    clues_->Reset();
     controls_->Reset();
     transport_->bSeekChat = false;
     bVideoStart = false;
@@ -163,6 +199,7 @@ void PlayForm::Reset() {
 
 void PlayForm::ResetDisplayState() {
     bDisplayedDirectOpt = false;
+    prompts_->ResetDisplayState();
     router_.bChatVideoOver = false;
     router_.play.reqChatData.Clear();
     router_.play.reqMsgIds.clear();
@@ -197,7 +234,8 @@ void PlayForm::OnUpdate(float, float) {
 
 void PlayForm::OnPointerPress() {
     if (UIExtension::HasUIForm(UIFormId::ChatForm)) return;
-    if (bVideoStart && !controls_->IsPlayCtrlShown() && !options_->IsShown()) controls_->SetPlayCtrlVisable(true);
+    const bool free = !controls_->IsPlayCtrlShown() && !options_->IsShown() && !IsTaskShown();
+    if (bVideoStart && free) controls_->SetPlayCtrlVisable(true);
     if (!controls_->IsReturnShown()) controls_->SetReturnVisable(true);
 }
 
@@ -219,10 +257,12 @@ void PlayForm::RunTriggers(const VideoPlayer& player) {
     const int second = static_cast<int>(player.Time());
     const bool awaitsOptions = drama->task == TaskEnum::DirectOpt && !bDisplayedDirectOpt && !router_.IsPastDirectOpt();
     if (awaitsOptions && second >= TriggerSecond(*drama, player.Duration())) OnSetOpt();
+    if (drama->task == TaskEnum::QTE) prompts_->ShowQte(player.Time());
 }
 
 void PlayForm::OnClickReturn() {
     if (!bCanClickReturn) return;
+    if (drama && drama->task == TaskEnum::CollectClues && clues_->IsPlayingClue()) return clues_->ReturnCollectPlay();
     const DRStory* story = FindRow<DRStory>(drama ? drama->storyId : PlayerDataModel::Instance().cur_story_id);
     // A story that the tables lack has no map to return to; the screen below takes the player back instead.
     if (!story) return Close();
@@ -255,10 +295,17 @@ bool PlayForm::HoldsTransportBack() const {
            UIExtension::HasUIForm(UIFormId::ChatForm);
 }
 
-// The clue hunt, the timed prompts, the chat hand-off and the value display each answer for their part here; until
-// one of them is on the screen, its part reads as not begun.
+// The chat hand-off and the value display will answer for their parts here; until then those read as not begun.
 PlayForm::InClipState PlayForm::InClip() const {
-    return {};
+    const int clue = clues_->LastClue();
+    const auto finished = drama ? clues_->FinishedClues().find(drama->Id) : clues_->FinishedClues().end();
+    return {
+        .collectVideoOver = clues_->IsHunting(),
+        .cluePanelShown = clues_->IsShown(),
+        .clueFound = clues_->IsDone(clue) || (finished != clues_->FinishedClues().end() &&
+                                              std::ranges::find(finished->second, clue) != finished->second.end()),
+        .promptShowing = prompts_->IsQteShowing(),
+    };
 }
 
 // ---- end of Transport ----

@@ -9,9 +9,11 @@
 #include "core/form/UGuiForm.h"
 #include "engine/video/VideoPlayer.h"
 #include "media/ClipSubtitles.h"
+#include "play/ClueHunt.h"
 #include "play/OptionPanel.h"
 #include "play/PlayControls.h"
 #include "play/StoryRouter.h"
+#include "play/TimedPrompts.h"
 #include "play/Transport.h"
 
 namespace reelpath {
@@ -28,6 +30,8 @@ public:
     StoryRouter& Router() { return router_; }
     PlayControls& Controls() { return *controls_; }
     OptionPanel& Options() { return *options_; }
+    TimedPrompts& Prompts() { return *prompts_; }
+    ClueHunt& Clues() { return *clues_; }
 
     // ---- Transport ----
     Transport& Playback() { return *transport_; }
@@ -83,10 +87,20 @@ private:
     void OnReturnPointEnter() { controls_->SetReturnHovered(true); }
     void OnReturnPointExit() { controls_->SetReturnHovered(false); }
 
+    // The prompts and the clue hunt.
+    void MakeTaskMembers();
+    // A prompt or the clues are over the picture, and the control bar keeps out of their way.
+    bool IsTaskShown() const;
+    void OnClickCollectUIClose() { clues_->OnClickCollectUIClose(); }
+    void OnClueEndPointEnter(SceneObject& label) { clues_->OnClueEndPointEnter(label); }
+    void OnClueEndPointExit(SceneObject& label) { clues_->OnClueEndPointExit(label); }
+
     StoryRouter router_{*this};
     std::optional<PlayControls> controls_;
     std::optional<OptionPanel> options_;
     std::optional<Transport> transport_;
+    std::optional<TimedPrompts> prompts_;
+    std::optional<ClueHunt> clues_;
     Ref<ClipSubtitles> subtitlesUGUI;
     std::vector<Subscription> events_;
 

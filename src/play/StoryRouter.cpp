@@ -61,6 +61,7 @@ void StoryRouter::SetTaskNext() {
     switch (Drama().task) {
         case TaskEnum::DirectOpt: return SetDirectOptNext();
         case TaskEnum::EmptySceneOpt: return SetEmptySceneOptNext();
+        case TaskEnum::CollectClues: return form_.Clues().SetCollectPlayNext(Drama());
         case TaskEnum::SingleChat:
         case TaskEnum::MultiChat:
         case TaskEnum::SpecialChat: return SetChatVideoNext();
@@ -124,6 +125,7 @@ void StoryRouter::OnClueHuntEnd(std::function<void()> enableEnd) {
         case CombinationEnum::Combination: return SwitchToComCollectNext(std::move(enableEnd));
         case CombinationEnum::MixCombination: return SwitchToMixComCollectNext(std::move(enableEnd));
     }
+    Stop();
 }
 
 void StoryRouter::SwitchToCollectNext(std::function<void()> onPassed) {

@@ -33,7 +33,7 @@ public:
     // Forgets what the player has done in the drama.
     void Reset();
 
-    // These four need a drama on screen.
+    // These need a drama on screen.
     void OnClipEnd();
     void OnOptionChosen(int index);
     void SetChatEndNext();
@@ -41,6 +41,8 @@ public:
     void OnClueHuntEnd(std::function<void()> enableEnd);
     // The CS result panel has faded out.
     void OnCSResultEvt(int nextDramaId);
+    // A clip of the drama's own story: a wait loop, or a clue's.
+    void PlayTaskClip(const std::string& clip, bool loop) { PlayVideo(Drama().storyId, clip, loop); }
 
     void Stop();
     bool HasStopped() const { return stopped_; }

@@ -191,7 +191,6 @@ TEST_F(PlayScreen, APlainStoryThatLeadsIntoItselfStops) {
 // What follows these clips is not there yet, so the routing stops, and leaves the player the return button.
 TEST_F(PlayScreen, TheRoutingStopsCleanlyWhereNothingCanFollowYet) {
     const std::pair<int, const char*> stops[] = {
-        {41, "clues"},      // a clue hunt
         {42, "chat_loop"},  // a chat over a loop
     };
     for (const auto& [storyId, clip] : stops) {

@@ -83,9 +83,16 @@ private:
 {"Id":31,"chapter":1,"combination":1,"relativeId":1}
 {"Id":32,"chapter":1,"combination":2,"relativeId":1}
 {"Id":33,"chapter":1,"combination":2,"relativeId":2})";
-        for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43})
+        for (const int id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 41, 42, 43, 44})
             stories += fmt::format("\n{{\"Id\":{0},\"chapter\":1,\"relativeId\":{0}0}}", id);
         Write("Story", stories);
+        // A prompt at second 1, and two at second 2 of which only the first shows; 159 and 419 have no row.
+        Write("Qte", R"({"Id":151,"key":108,"time":1.0,"reaction":2}
+{"Id":152,"key":109,"time":2.2,"reaction":0.5,"position":[5000]}
+{"Id":153,"key":109,"time":2.6,"reaction":0.5})");
+        Write("Clue", R"({"Id":411,"name":108,"type":1,"text":109,"icon":"none","x":-300,"y":100}
+{"Id":412,"name":109,"type":2,"videoId":"clue_clip","loadingTime":1,"loadingtext":108,"x":0,"y":-100}
+{"Id":413,"name":108,"type":1,"text":108,"x":300,"y":100})");
         Write("Combination", R"({"Id":1,"dramaId":[310,311]})");
         Write("MixedCombination", R"({"Id":1,"Type":2,"dramaId":[321,320]}
 {"Id":2,"Type":1,"dramaId":[330,331]})");
@@ -95,7 +102,8 @@ private:
 {"Id":130,"storyId":13,"videoId":"scene","task":3,"taskVideoId":"wait","option1":108,"next1":140,"unlock1":"1:7",)"
                        R"("option2":109,"next2":150,"unlock2":"2:5:3","option3":108,"next3":150,"unlock3":"1:0"}
 {"Id":140,"storyId":14,"videoId":"dead_end","task":1}
-{"Id":150,"storyId":15,"videoId":"prompts","task":5,"passNextId":110,"failNextId":140}
+{"Id":150,"storyId":15,"videoId":"prompts","task":5,"SpecialId":[151,159,152,153],"reach":"3:2",)"
+                       R"("passNextId":110,"failNextId":140}
 {"Id":160,"storyId":16,"videoId":"brief","task":2,"triggerTime":9,"option1":108,"next1":999}
 {"Id":170,"storyId":17,"videoId":"again","task":1,"passNextId":170}
 {"Id":180,"storyId":18,"videoId":"last","task":1}
@@ -108,7 +116,9 @@ private:
 {"Id":321,"storyId":32,"videoId":"d","task":1,"reward":"1:1:9"}
 {"Id":330,"storyId":33,"videoId":"e","task":1,"passNextId":331}
 {"Id":331,"storyId":33,"videoId":"f","task":1}
-{"Id":410,"storyId":41,"videoId":"clues","task":4,"taskVideoId":"wait","passNextId":140}
+{"Id":410,"storyId":41,"videoId":"clues","task":4,"SpecialId":[411,419,412,413],"reach":"3:2",)"
+                       R"("taskVideoId":"wait","passNextId":140}
+{"Id":440,"storyId":44,"videoId":"no_clues","task":4,"SpecialId":[419],"reach":"0","passNextId":140}
 {"Id":420,"storyId":42,"videoId":"chat_loop","task":6,"backgroundType":2,"triggerTime":1,"taskVideoId":"wait",)"
                        R"("passNextId":140}
 {"Id":430,"storyId":43,"videoId":"chat_paused","task":7,"backgroundType":1,"triggerTime":1,"passNextId":140})");

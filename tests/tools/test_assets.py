@@ -135,6 +135,18 @@ class AssetBuilder(BuilderTest):
         self.assertEqual(self.picture("Common/card"), ((12, 8), "ff0000"))
         self.assertEqual(self.picture("Icons/dot"), ((12, 8), "0000ff"))
 
+    def test_draws_a_run_of_frames(self):
+        run = svg('<rect width="12" height="8" fill="red" opacity="{{1..0}}"/>', 'data-frames="3"')
+        self.build()
+        self.write({"assets/Resources/Icons/run.svg": run})
+        self.assertEqual(self.build(), {f"Resources/Icons/run/0{frame}.png" for frame in range(3)})
+        self.assertEqual(self.picture("Icons/run/00"), ((12, 8), "ff0000"))
+        self.assertEqual(self.picture("Icons/run/02"), ((12, 8), "000000"))
+        for frames in ("1", "101", "many"):
+            with self.subTest(frames):
+                faulty = run.replace('data-frames="3"', f'data-frames="{frames}"')
+                self.assertIn("a whole number from 2 to 100", self.refusal("assets/Resources/Icons/run.svg", faulty))
+
     def test_merges_the_word_files_into_a_table_for_each_language(self):
         self.write({"assets/Words/Menu.toml": word(5, **dict.fromkeys(LANGUAGES, r"{1}\n{0}") | {"jpn": "{0}{1:f0}"})})
         self.build()

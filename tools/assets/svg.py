@@ -47,12 +47,15 @@ class Library:
         return found
 
     def render(self, drawing: Path, png: Path) -> None:
-        _rasterise(self._self_contained(drawing), drawing, png)
+        rasterise(self._self_contained(drawing), drawing, png)
+
+    def self_contained(self, drawing: Path) -> bytes:
+        return self._self_contained(drawing)
 
     def render_parts(self, drawing: Path, width: int, height: int, body: str, png: Path) -> None:
         """Renders `body`, which uses the elements of `drawing` by their ids."""
         root = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
-        _rasterise(f"{root}<defs>{self._self_contained(drawing).decode()}</defs>{body}</svg>".encode(), drawing, png)
+        rasterise(f"{root}<defs>{self._self_contained(drawing).decode()}</defs>{body}</svg>".encode(), drawing, png)
 
     def ids(self, drawing: Path) -> set[str]:
         if drawing not in self._ids:
@@ -115,7 +118,7 @@ class Library:
         return f"data:{_PICTURE_TYPES[picture.suffix]};base64,{base64.b64encode(data).decode()}"
 
 
-def _rasterise(document: bytes, source: Path, png: Path) -> None:
+def rasterise(document: bytes, source: Path, png: Path) -> None:
     run_tool(["rsvg-convert", "--output", png], package="librsvg2-bin", source=source, stdin=document)
 
 
