@@ -51,6 +51,7 @@ void FavorLevelUpForm::Describe(LayoutTypeBuilder<FavorLevelUpForm>& type) {
 
 void FavorLevelUpForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
+    Shade = Find("Shade");
     SpriteAni = Find<UGUISpriteAnimation>("SpriteAni");
     Root = Find("Root");
     Group = Root->Find<CanvasGroup>("Group");
@@ -83,8 +84,11 @@ void FavorLevelUpForm::OnOpen(const UserData& userData) {
     CDTime->SetText(countdown_.Text());
     const auto* reward = As<v1::FavorReward>(userData);
     favor = reward ? std::optional(*reward) : std::nullopt;
-    if (!favor || !favor->is_first_up()) return;
     Hide();
+    // Without a first rise there is nothing to celebrate, and nothing dims the screen while the countdown runs.
+    const bool celebrates = favor && favor->is_first_up();
+    Shade->SetActive(celebrates);
+    if (!celebrates) return;
     SetInfo();
     PlayOpenAni();
 }
@@ -245,6 +249,11 @@ void FavorLevelUpForm::PlayShinyAni() {
     Sequence loop(photo);
     loop.Append(sweep).AppendInterval(kShinePause).SetLoops(Tween::kForever);
     sequence = std::move(loop);
+}
+
+void FavorLevelUpForm::OnClickClose() {
+    PlayUISound(UISound::Click);
+    Close();
 }
 
 void FavorLevelUpForm::OnClickPreview() {

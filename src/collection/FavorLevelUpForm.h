@@ -30,7 +30,7 @@ private:
     void OnClose(const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    void OnClickClose() { Close(); }
+    void OnClickClose();
     void OnClickPreview();
 
     void Hide();
@@ -46,6 +46,7 @@ private:
     void PlayShinyAni();
     void StopShowing();
 
+    Ref<SceneObject> Shade;
     Ref<UGUISpriteAnimation> SpriteAni;
     Ref<SceneObject> Root;
     Ref<CanvasGroup> Group;

@@ -131,11 +131,13 @@ TEST_F(AchievementAndFavor, TheLevelUpCountsDownFiveSecondsAndCloses) {
 TEST_F(AchievementAndFavor, ALevelUpWithoutAFirstRiseOrACharacterStillCloses) {
     v1::FavorReward again = FirstLevelUp(3);
     again.set_is_first_up(false);
-    for (const UserData& data :
-         {UserData(again), UserData(), UserData(FirstLevelUp(3, 99)), UserData(FirstLevelUp(9))}) {
+    for (const auto& [data, celebrates] : std::vector<std::pair<UserData, bool>>{
+             {again, false}, {{}, false}, {FirstLevelUp(3, 99), true}, {FirstLevelUp(9), true}}) {
         game->Open(kLevelUp, data);
         game->WaitForm(kLevelUp);
         game->Advance(4.5s);
+        EXPECT_EQ(game->IsShown("FavorLevelUpForm:Root"), celebrates);
+        EXPECT_EQ(game->IsShown("FavorLevelUpForm:Shade"), celebrates);
         ASSERT_TRUE(IsOpen(kLevelUp));
         game->Advance(0.7s);
         EXPECT_FALSE(IsOpen(kLevelUp));
