@@ -56,6 +56,32 @@ TEST_F(AchievementAndFavor, PopUpsWaitInTheQueueAndComeOneAfterAnotherWithNoneLo
     EXPECT_EQ(Reports("achievement_done"), 2);
 }
 
+TEST_F(AchievementAndFavor, AchievementsThatAReplyReportsDuringALevelUpWaitForIt) {
+    server.Answer("pass_story",
+                  Data(R"({"nextStoryId":102,"story":{"storyId":101,"status":1},"achievementId":[5,1]})"));
+    game->Open(kLevelUp, FirstLevelUp(2));
+    game->WaitForm(kLevelUp);
+    v1::PassStoryReq request;
+    request.set_story_id(101);
+    int next = 0;
+    WebReqMgr::Instance()->ReqPassStory(request, [&](int nextStoryId) { next = nextStoryId; });
+    Settle();
+    EXPECT_EQ(next, 102);
+    EXPECT_FALSE(IsOpen(kAchievement));
+
+    game->Key("Escape");
+    game->WaitShown("AchievementReachForm:Root/Right");
+    EXPECT_EQ(ShownAchievement(), "Sold Out");
+    game->Key("Escape");
+    game->WaitShown("AchievementReachForm:Root/Right");
+    EXPECT_EQ(ShownAchievement(), "Keyholder");
+    game->Advance(kAchievementShown);
+    EXPECT_FALSE(IsOpen(kAchievement));
+    EXPECT_TRUE(Model().uiQueue.GetUIQueue().empty());
+    Settle();
+    EXPECT_EQ(Reports("achievement_done"), 2);
+}
+
 TEST_F(AchievementAndFavor, AnAchievementClosedEarlyLeavesNothingRunningForTheNext) {
     WebReqMgr::Instance()->PushAchievement({5, 1});
     game->WaitForm(kAchievement);
