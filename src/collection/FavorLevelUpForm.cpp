@@ -46,6 +46,7 @@ void ShowSprite(Image& image, const std::string& name) {
 
 void FavorLevelUpForm::Describe(LayoutTypeBuilder<FavorLevelUpForm>& type) {
     type.Handler("OnClickClose", &FavorLevelUpForm::OnClickClose)
+        .Handler("PlayHoverSound", &FavorLevelUpForm::PlayHoverSound)
         .Handler("OnClickPreview", &FavorLevelUpForm::OnClickPreview);
 }
 

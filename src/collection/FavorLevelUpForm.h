@@ -31,6 +31,7 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void OnClickClose();
+    void PlayHoverSound() { PlayUISound(UISound::Hover); }
     void OnClickPreview();
 
     void Hide();

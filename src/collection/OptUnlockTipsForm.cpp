@@ -18,7 +18,8 @@ constexpr int kFavorLevelWord = 80;
 }  // namespace
 
 void OptUnlockTipsForm::Describe(LayoutTypeBuilder<OptUnlockTipsForm>& type) {
-    type.Handler("OnClickClose", &OptUnlockTipsForm::OnClickClose);
+    type.Handler("OnClickClose", &OptUnlockTipsForm::OnClickClose)
+        .Handler("PlayHoverSound", &OptUnlockTipsForm::PlayHoverSound);
 }
 
 void OptUnlockTipsForm::OnInit(const UserData& userData) {

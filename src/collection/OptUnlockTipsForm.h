@@ -18,6 +18,7 @@ private:
     void OnUpdate(float, float) override;
 
     void OnClickClose() { Close(); }
+    void PlayHoverSound() { PlayUISound(UISound::Hover); }
     void SetAchievement(int achievementId);
     void SetFavor(int characterId, int level);
 

@@ -11,7 +11,8 @@
 namespace reelpath {
 
 void PhotoPreviewForm::Describe(LayoutTypeBuilder<PhotoPreviewForm>& type) {
-    type.Handler("OnClickClose", &PhotoPreviewForm::OnClickClose);
+    type.Handler("OnClickClose", &PhotoPreviewForm::OnClickClose)
+        .Handler("PlayHoverSound", &PhotoPreviewForm::PlayHoverSound);
 }
 
 void PhotoPreviewForm::OnInit(const UserData& userData) {

@@ -16,6 +16,7 @@ private:
     void OnUpdate(float, float) override;
 
     void OnClickClose();
+    void PlayHoverSound() { PlayUISound(UISound::Hover); }
 
     Ref<RawImage> rawImage;
 };
