@@ -130,7 +130,8 @@ TEST_F(SmallPopups, TheRewardIgnoresClicksForASecondAndAnnouncesTheEndOfItsAnima
     EXPECT_EQ(Fired(ends), 2);
 }
 
-// Each pop-up at the moment that a player sees the most of it, in three languages and two sizes.
+// Each pop-up at the moment that a player sees the most of it: pictures in three languages and two sizes, and no
+// clipped words in any language.
 TEST_F(SmallPopups, EveryPopUpLooksFinished) {
     struct Shot {
         const char* form;
@@ -143,9 +144,19 @@ TEST_F(SmallPopups, EveryPopUpLooksFinished) {
                                   {kTips, std::vector<int>{1, 5}, 0.6s},
                                   {kPreview, std::string("Portrait/mina_3_wide"), 0.6s},
                                   {kReward, 120, 1.5s}};
-    for (const Language language : {Language::English, Language::Japanese, Language::ChineseSimplified}) {
+    struct Look {
+        Language language;
+        std::vector<PixelSize> sizes;
+        bool kept;
+    };
+    const std::vector<PixelSize> both{{1920, 1080}, {1024, 768}};
+    for (const auto& [language, sizes, kept] : std::vector<Look>{{Language::English, both, true},
+                                                                 {Language::Japanese, both, true},
+                                                                 {Language::ChineseSimplified, both, true},
+                                                                 {Language::ChineseTraditional, {{1920, 1080}}, false},
+                                                                 {Language::Korean, {{1920, 1080}}, false}}) {
         SetLanguage(language);
-        for (const PixelSize size : {PixelSize(1920, 1080), PixelSize(1024, 768)}) {
+        for (const PixelSize size : sizes) {
             Window::Get().SetWindowed(size);
             for (size_t index = 0; const auto& [form, data, after] : shots) {
                 SCOPED_TRACE(fmt::format("{} {} {}x{}", form, LanguageName(language), size.x, size.y));
@@ -156,8 +167,9 @@ TEST_F(SmallPopups, EveryPopUpLooksFinished) {
                     if (!Widgets::IsVisible(label->Object())) continue;
                     EXPECT_FALSE(label->Overflows()) << label->Object().Path() << ": " << label->Text();
                 }
-                KeepScreenshot(game->Screenshot(), fmt::format("popup-{}-{}-{}-{}x{}", ++index, form,
-                                                               LanguageName(language), size.x, size.y));
+                const std::string name =
+                    fmt::format("popup-{}-{}-{}-{}x{}", ++index, form, LanguageName(language), size.x, size.y);
+                if (kept) KeepScreenshot(game->Screenshot(), name);
                 UIExtension::CloseUIForm(ParseUIFormId(form));
                 game->Step(2);
             }
