@@ -1,5 +1,10 @@
 #include "app/FormRegistry.h"
 
+#include "collection/AchievementReachForm.h"
+#include "collection/FavorLevelUpForm.h"
+#include "collection/OptUnlockTipsForm.h"
+#include "collection/PhotoPreviewForm.h"
+#include "collection/RewardGetForm.h"
 #include "core/dialog/DialogForm.h"
 #include "core/dialog/SteamDialogForm.h"
 #include "core/dialog/TokenInvalidForm.h"
@@ -13,13 +18,18 @@
 namespace reelpath {
 
 void AddFormTypes(LayoutTypes& types) {
+    types.Add<AchievementReachForm>("AchievementReachForm");
     types.Add<CsResultForm>("CsResultForm");
     types.Add<DialogForm>("DialogForm");
+    types.Add<FavorLevelUpForm>("FavorLevelUpForm");
     types.Add<LaunchForm>("LaunchForm");
     types.Add<LoadingUIForm>("LoadingUIForm");
     types.Add<LoginForm>("LoginForm");
     types.Add<MenuForm>("MenuForm");
+    types.Add<OptUnlockTipsForm>("OptUnlockTipsForm");
+    types.Add<PhotoPreviewForm>("PhotoPreviewForm");
     types.Add<PlayForm>("PlayForm");
+    types.Add<RewardGetForm>("RewardGetForm");
     types.Add<SteamDialogForm>("SteamDialogForm");
     types.Add<TokenInvalidForm>("TokenInvalidForm");
 }
