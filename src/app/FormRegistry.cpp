@@ -8,10 +8,12 @@
 #include "frontend/login/LoginForm.h"
 #include "frontend/menu/MenuForm.h"
 #include "play/PlayForm.h"
+#include "play/chat/ChatForm.h"
 
 namespace reelpath {
 
 void AddFormTypes(LayoutTypes& types) {
+    types.Add<ChatForm>("ChatForm");
     types.Add<DialogForm>("DialogForm");
     types.Add<LaunchForm>("LaunchForm");
     types.Add<LoadingUIForm>("LoadingUIForm");
