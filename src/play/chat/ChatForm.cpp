@@ -187,18 +187,19 @@ void ChatForm::SetChatShow(int pos) {
     bubbles_->SetView(*ScrollRect);
     btn_return->Hide();
     btn_end->Hide();
-    optBtnList.clear();
-    for (SceneObject* child : Input->Children()) {
-        if (child->Name().find("Btn_Opt") == std::string::npos) continue;
-        child->Hide();
-        optBtnList.emplace_back(*child);
-    }
+    optBtnList = panelButtons_.at(&panel);
+    for (const Ref<SceneObject>& button : optBtnList) button->Hide();
 }
 
 void ChatForm::BindPanel(SceneObject& panel) {
-    if (!boundPanels_.insert(&panel).second) return;
+    const auto [buttons, isNew] = panelButtons_.try_emplace(&panel);
+    if (!isNew) return;
     panel.Find<Button>("Chat/btn_return").onClick.Add([this] { OnClickReturn(); });
     panel.Find<Button>("SpecialChat/BtnPlay").onClick.Add([this] { OnClickPlayChatShowVideo(); });
+    // Found once: a shown button is named after its message, so the names cannot find them again.
+    for (SceneObject* child : Input->Children()) {
+        if (child->Name().find("Btn_Opt") != std::string::npos) buttons->second.emplace_back(*child);
+    }
 }
 
 void ChatForm::SetChatState(bool showConversation) {

@@ -4,6 +4,7 @@
 // chat, one picture with perhaps a video behind it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -100,7 +101,8 @@ private:
     Ref<SceneObject> FullPhoto, FullVideo;
     Ref<Image> FullPic, SpecialChatPic;
     Ref<SceneObject> btn_special_chat_play;
-    std::set<const SceneObject*> boundPanels_;
+    // The option buttons of each panel that has been chosen, in child order.
+    std::map<const SceneObject*, std::vector<Ref<SceneObject>>> panelButtons_;
 
     std::optional<ChatBubbles> bubbles_;
     std::optional<ChatPartnerList> partners_;

@@ -73,6 +73,11 @@ TEST_F(ChatScreen, AConversationRunsThroughItsPausesAndRepliesToItsEnd) {
     EXPECT_EQ(*ended, (ChatEventArgs::MessageIds{{1, {9011, 9012, 9013, 9015, 9016, 9017, 9018}}}));
     EXPECT_FALSE(endedSpecial);
     EXPECT_FALSE(IsOpen());
+
+    // The replies, named after their messages while on show, are found again.
+    OpenChat(901);
+    game->Advance(3.1s);
+    EXPECT_EQ(Replies(), (Ids{9013, 9014}));
 }
 
 TEST_F(ChatScreen, APauseThatIsPendingWhenTheChatClosesNeverEnds) {
