@@ -55,6 +55,7 @@ TEST_F(ChatLooks, EveryViewOfTheSampleChatsFits) {
         // Mina's talk, in the middle: its two replies, then its end and the list behind Return.
         OpenChat(1091);
         game->Advance(4.2s);
+        game->Hover("ChatForm:**/CenterChat/Chat/Input/10905");
         Keep("replies");
         game->Click("ChatForm:**/CenterChat/Chat/Scroll View/Viewport/Content/10902/Pic");
         Keep("photo");
@@ -72,6 +73,9 @@ TEST_F(ChatLooks, EveryViewOfTheSampleChatsFits) {
         game->Click("ChatForm:**/LeftChat/ChatPlayer/Scroll View/Viewport/Content/2");
         game->Advance(1.5s);
         Keep("video");
+        game->Click("ChatForm:**/LeftChat/Chat/Input/20804");
+        game->Advance(2.5s);
+        Keep("guide");
         Close();
 
         // The crew, on the right, and the special chat.

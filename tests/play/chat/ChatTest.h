@@ -71,8 +71,7 @@ private:
 {"Id":904,"storyId":11,"task":8,"position":0}
 {"Id":905,"storyId":11,"task":6,"SpecialId":[4],"position":2}
 {"Id":906,"storyId":11,"task":6,"SpecialId":[8],"position":2}
-{"Id":907,"storyId":11,"task":6,"SpecialId":[7],"position":9}
-{"Id":908,"storyId":11,"task":7,"SpecialId":[7,6],"position":2})");
+{"Id":907,"storyId":11,"task":6,"SpecialId":[7],"position":9})");
         WriteTable("Character", R"({"Id":2,"sort":1}
 {"Id":3,"sort":4}
 {"Id":5,"sort":2})");
@@ -96,8 +95,7 @@ private:
 {"Id":9061,"dramaId":906,"teamId":8,"owner":1,"contentType":1,"txt":10951,"passNextId":9062}
 {"Id":9062,"dramaId":906,"teamId":8,"owner":1,"contentType":1,"txt":10953,"passNextId":9061}
 {"Id":9071,"dramaId":907,"teamId":7,"owner":1,"name":40146,"icon":"Chat/group","contentType":1,"txt":40151}
-{"Id":9081,"dramaId":908,"teamId":6,"owner":1,"contentType":1,"txt":40151}
-{"Id":9082,"dramaId":908,"teamId":7,"owner":1,"contentType":1,"txt":40151,"passNextId":9099})");
+{"Id":9081,"dramaId":800,"teamId":6,"owner":1,"contentType":1,"txt":40151})");
     }
 
     Subscription ends_, closes_;
