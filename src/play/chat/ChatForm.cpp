@@ -104,6 +104,9 @@ void ChatForm::OnInit(const UserData& userData) {
 void ChatForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     Clear();
+    // What the last chat left on show.
+    dramaCfg = nullptr;
+    for (const Ref<SceneObject>& view : {LeftChat, CenterChat, RightChat, btn_end, FullPhoto, FullVideo}) view->Hide();
     const auto* args = As<UserDataArray>(userData);
     const auto* drama = args && !args->empty() ? As<const DRDrama*>(args->front()) : nullptr;
     if (!drama || !*drama) {

@@ -1,7 +1,7 @@
-// The phone chat inside a drama. It is opened with an object array that holds the chat drama's row, plays the scripted
-// conversation of each partner as bubbles with the player's replies, and hands the ids of the shown messages back to
-// the play screen through its End button. A drama with several partners opens on their list; task 8 shows the special
-// chat, one picture with perhaps a video behind it.
+// The phone chat inside a drama. It is opened with a UserDataArray whose first element is the chat drama's
+// `const DRDrama*`, plays the scripted conversation of each partner as bubbles with the player's replies, and hands the
+// ids of the shown messages back to the play screen through its End button. A drama with several partners opens on
+// their list; task 8 shows the special chat, one picture with perhaps a video behind it.
 #pragma once
 
 #include <map>

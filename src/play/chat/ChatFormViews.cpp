@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kChatOverPausedClip = 1;
 constexpr int kDramaVideo = 1;
+// How much larger than its picture a full-screen photo's frame is.
+constexpr Vec2 kPhotoFrame{36, 66};
 
 }  // namespace
 
@@ -59,8 +61,13 @@ void ChatForm::OnClickPic(const std::string& name) {
     PlayUISound(UISound::Click);
     FullPhoto->Show();
     FullPic->SetSprite(AtlasTools::Instance().GetSprite(name));
-    FullPic->Object().SetActive(FullPic->GetSprite() != nullptr);
-    if (FullPic->GetSprite()) FullPic->SetNativeSize();
+    const bool found = FullPic->GetSprite() != nullptr;
+    FullPic->Object().SetActive(found);
+    SceneObject& frame = FullPhoto->Find("Frame");
+    frame.SetActive(found);
+    if (!found) return;
+    FullPic->SetNativeSize();
+    frame.Rect().SetSize(FullPic->Object().Rect().Size() + kPhotoFrame);
 }
 
 void ChatForm::OnClickFullClose() {

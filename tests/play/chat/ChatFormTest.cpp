@@ -196,16 +196,18 @@ TEST_F(ChatScreen, BadContentEndsTheTalkAndAlwaysLeavesAWayOut) {
         bool ends;
     };
     const Case cases[] = {
-        {"no drama", UserData(), {}, false},
-        {"an empty array", UserDataArray{}, {}, false},
-        {"a null drama", UserDataArray{UserData(static_cast<const DRDrama*>(nullptr))}, {}, false},
         {"an empty conversation", UserDataArray{UserData(FindRow<DRDrama>(905))}, {}, true},
+        {"no drama", UserData(), {}, false},
         {"a chain that loops", UserDataArray{UserData(FindRow<DRDrama>(906))}, {9061, 9062}, true},
+        {"an empty array", UserDataArray{}, {}, false},
         {"a panel out of range", UserDataArray{UserData(FindRow<DRDrama>(907))}, {9071}, true},
+        {"a null drama", UserDataArray{UserData(static_cast<const DRDrama*>(nullptr))}, {}, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         OpenWith(each.data);
+        // Nothing of the chat before is left on show.
+        EXPECT_EQ(Shows("ChatForm:UI/CenterChat"), each.ends);
         if (each.ends) {
             EXPECT_EQ(Bubbles(), each.bubbles);
             game->WaitShown(kEnd);
