@@ -1,5 +1,7 @@
 // The chat screen driven as a player would: its pauses, replies, partners, special chat, and bad content.
+#include "engine/audio/AudioSource.h"
 #include "framework/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "play/chat/ChatForm.h"
 #include "play/chat/ChatTest.h"
 #include "playtest/Ffmpeg.h"
@@ -31,6 +33,10 @@ protected:
             if (item->Find("RedDot").IsActive()) listed.second.push_back(std::stoi(item->Name()));
         }
         return listed;
+    }
+    static int Playing(std::string_view group) {
+        return std::ranges::count_if(GameManager::Sound().GetSoundGroup(group)->Object().GetAllInTree<AudioSource>(),
+                                     &AudioSource::IsPlaying);
     }
     void ClickEnd() {
         game->WaitShown(kEnd);
@@ -186,6 +192,30 @@ TEST_F(ChatScreen, TheSpecialChatEndsAtOnceOrOnceItsVideoIsPlayed) {
     EXPECT_FALSE(chat.MediaPlayer().HasMedia());
     ClickEnd();
     EXPECT_TRUE(endedSpecial);
+}
+
+TEST_F(ChatScreen, ItsOwnMusicPlaysOverAPausedClipAndGivesWayToItsVideo) {
+    const Path clip = MakeWithFfmpeg(dataFolder / "clip.mp4", "-f lavfi -i color=teal:s=64x36:r=10:d=3");
+    gameFolder.Write("Media/Video/clip.mp4", ReadFile(clip));
+    OpenChat(903);
+    game->Advance(0.5s);
+    EXPECT_EQ(Playing("Music"), 1);
+    game->Click("ChatForm:UI/RightChat/SpecialChat/BtnPlay");
+    game->Advance(3s);
+    EXPECT_EQ(Playing("Music"), 0);
+    game->Click("ChatForm:UI/FullVideo/BtnClose");
+    game->Advance(0.5s);
+    EXPECT_EQ(Playing("Music"), 1);
+    game->Click(kClose);
+    game->Advance(3s);
+    EXPECT_EQ(Playing("Music"), 0);
+
+    // A chat over a running clip brings no music, and each message is heard as it comes.
+    OpenChat(901);
+    EXPECT_EQ(Playing("UISound"), 1);
+    game->Advance(3.1s);
+    EXPECT_EQ(Playing("Music"), 0);
+    EXPECT_EQ(Playing("UISound"), 1);
 }
 
 TEST_F(ChatScreen, BadContentEndsTheTalkAndAlwaysLeavesAWayOut) {
