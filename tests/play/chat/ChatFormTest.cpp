@@ -1,4 +1,5 @@
 // The chat screen driven as a player would: its pauses, replies, partners, special chat, and bad content.
+#include "core/text/LocalizationExtension.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
@@ -139,10 +140,23 @@ TEST_F(ChatScreen, AReturnInAOnePartnerChatListsTheStoredHistory) {
 TEST_F(ChatScreen, SeveralPartnersAreListedAndTheChatEndsOnceEachHasTalked) {
     Model().HistoryMsgs[2].add_message_id(9001);
     Model().HistoryMsgs[5].add_message_id(9002);
+    Model().HistoryMsgs[7].add_message_id(9071);
     OpenChat(902);
     EXPECT_TRUE(Shows("ChatForm:UI/LeftChat/ChatPlayer"));
     EXPECT_FALSE(Shows("ChatForm:UI/CenterChat"));
+    // The group chat 7 is no partner here, and leaves the stored history too.
     EXPECT_EQ(Listed("LeftChat"), (std::pair<Ids, Ids>{{5, 3, 2}, {5, 3}}));
+    EXPECT_FALSE(Model().HistoryMsgs.contains(7));
+
+    // A partner of earlier chats only: its messages under its name, and the way back.
+    game->Click(Partner("LeftChat", 2));
+    EXPECT_EQ(Bubbles("LeftChat"), Ids{9001});
+    EXPECT_EQ(game->Text("ChatForm:UI/LeftChat/Chat/Name"), LocalizationExtension::LoadLanguage(10941));
+    EXPECT_TRUE(Shows(Return("LeftChat")));
+    EXPECT_TRUE(Shows("ChatForm:UI/LeftChat/Chat/Guide"));
+    game->Click(Return("LeftChat"));
+    // The guide to the Return button is shown until it is first used.
+    EXPECT_TRUE(GameManager::Setting().GetBool("Setting.ChatGuide.7"));
 
     game->Click(Partner("LeftChat", 3));
     EXPECT_EQ(Bubbles("LeftChat"), Ids{9021});
@@ -150,11 +164,10 @@ TEST_F(ChatScreen, SeveralPartnersAreListedAndTheChatEndsOnceEachHasTalked) {
     game->Click(Reply("LeftChat", 1));
     EXPECT_EQ(Bubbles("LeftChat"), (Ids{9021, 9022}));
     EXPECT_TRUE(Shows(Return("LeftChat")));
-    EXPECT_TRUE(Shows("ChatForm:UI/LeftChat/Chat/Guide"));
+    EXPECT_FALSE(Shows("ChatForm:UI/LeftChat/Chat/Guide"));
     EXPECT_FALSE(Shows(kEnd));
 
     game->Click(Return("LeftChat"));
-    EXPECT_TRUE(GameManager::Setting().GetBool("Setting.ChatGuide.7"));
     EXPECT_EQ(Listed("LeftChat"), (std::pair<Ids, Ids>{{5, 3, 2}, {5}}));
     // A finished talk is shown again without its replies.
     game->Click(Partner("LeftChat", 3));
