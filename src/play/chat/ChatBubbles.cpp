@@ -80,9 +80,7 @@ SceneObject& ChatBubbles::AddTextBubble(const DRMessage& row, const std::string&
         msg.SetFont(font);
     }
     msg.SetText(text);
-    msg.SetWrap(false);
     const float width = std::min(msg.PreferredWidth(), maxTextWidth_);
-    msg.SetWrap(true);
     box.Rect().SetWidth(width + padding.x);
     AutoLayout::Rebuild(box);
     box.Rect().SetHeight(msg.PreferredHeight() + padding.y);

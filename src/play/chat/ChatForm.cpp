@@ -292,8 +292,10 @@ void ChatForm::SetChatOptInfo(const DRMessage& msg) {
         button->Find("Select").Hide();
         button->SetName(std::to_string(row->Id));
         SceneObject* parts[] = {&button->Find("Msg"), &button->Find("Pic"), &button->Find("Video")};
-        const int shown = static_cast<int>(row->contentType) - 1;
-        for (int part = 0; part < 3; ++part) parts[part]->SetActive(part == std::max(shown, 0));
+        // A kind that the chat does not know is shown as text.
+        const int kind = static_cast<int>(row->contentType);
+        const int shown = kind >= 1 && kind <= 3 ? kind - 1 : 0;
+        for (int part = 0; part < 3; ++part) parts[part]->SetActive(part == shown);
         switch (row->contentType) {
             case ShowEnum::Video: SetWord(button->Find<Label>("Video/VideoMsg"), 118); break;
             case ShowEnum::Picture: SetWord(button->Find<Label>("Pic/PicMsg"), 117); break;

@@ -133,6 +133,8 @@ void ChatPartnerList::ShowItems(const DRDrama& drama, Header header, Fallback fa
         const int id = playerIds[place];
         Ref<SceneObject>& item = playerChatItems[id];
         if (!item) item = itemTemplate_->CopyUnder(*VerticalLayoutGroup);
+        // Made in another panel's list.
+        if (item->Parent() != VerticalLayoutGroup.Get()) item->SetParent(*VerticalLayoutGroup);
         item->Show();
         item->SetSiblingIndex(place);
         item->SetName(std::to_string(id));

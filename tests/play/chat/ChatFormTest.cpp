@@ -180,6 +180,12 @@ TEST_F(ChatScreen, SeveralPartnersAreListedAndTheChatEndsOnceEachHasTalked) {
     EXPECT_EQ(Bubbles("LeftChat"), (Ids{9002, 9023}));
     ClickEnd();
     EXPECT_EQ(*ended, (ChatEventArgs::MessageIds{{3, {9021, 9022}}, {5, {9023}}}));
+
+    // The same partners in another panel.
+    OpenChat(909);
+    EXPECT_EQ(Listed("CenterChat").first, (Ids{5, 3, 2}));
+    game->Click(Partner("CenterChat", 3));
+    EXPECT_TRUE(Shows("ChatForm:UI/CenterChat/Chat"));
 }
 
 TEST_F(ChatScreen, TheSpecialChatEndsAtOnceOrOnceItsVideoIsPlayed) {

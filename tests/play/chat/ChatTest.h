@@ -71,7 +71,8 @@ private:
 {"Id":904,"storyId":11,"task":8,"position":0}
 {"Id":905,"storyId":11,"task":6,"SpecialId":[4],"position":2}
 {"Id":906,"storyId":11,"task":6,"SpecialId":[8],"position":2}
-{"Id":907,"storyId":11,"task":6,"SpecialId":[7],"position":9})");
+{"Id":907,"storyId":11,"task":6,"SpecialId":[7],"position":9}
+{"Id":909,"storyId":11,"task":7,"SpecialId":[3,5],"position":2})");
         WriteTable("Character", R"({"Id":2,"sort":1}
 {"Id":3,"sort":4}
 {"Id":5,"sort":2})");
