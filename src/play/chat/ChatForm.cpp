@@ -248,10 +248,7 @@ void ChatForm::Continue(const DRMessage& current, bool isFirst) {
     const DRMessage& keyRow = step.row ? *step.row : current;
     GameMain::Timer::Instance()
         ->Register(std::string(DelayKey(keyRow.contentType)), step.delay,
-                   [this, &current, step] {
-                       TakeStep(current, step);
-                       bubbles_->ScrollToBottom();
-                   })
+                   [this, &current, step] { TakeStep(current, step); })
         ->AddTo(Object());
 }
 
@@ -272,35 +269,19 @@ void ChatForm::TakeStep(const DRMessage& current, const ChatStep& step) {
 }
 
 void ChatForm::SetChatOptInfo(const DRMessage& msg) {
-    std::vector<int> ids = ReplyIds(msg);
-    size_t offered = 0;
-    for (const Ref<SceneObject>& button : optBtnList) {
-        const DRMessage* row = offered < ids.size() ? FindMessage(Messages(), ids[offered]) : nullptr;
-        while (!row && offered < ids.size()) {
-            Log::Warning("Chat message {} offers the reply {}, which is no message", msg.Id, ids[offered]);
-            ids.erase(ids.begin() + offered);
-            row = offered < ids.size() ? FindMessage(Messages(), ids[offered]) : nullptr;
+    std::vector<const DRMessage*> replies;
+    for (const int id : ReplyIds(msg)) {
+        if (const DRMessage* reply = FindMessage(Messages(), id)) {
+            replies.push_back(reply);
+        } else {
+            Log::Warning("Chat message {} offers the reply {}, which is no message", msg.Id, id);
         }
-        if (!row) {
-            button->Hide();
-            continue;
-        }
-        ++offered;
-        button->Show();
-        // The pointer may have left it while it was hidden.
-        button->Find("Normal").Show();
-        button->Find("Select").Hide();
-        button->SetName(std::to_string(row->Id));
-        SceneObject* parts[] = {&button->Find("Msg"), &button->Find("Pic"), &button->Find("Video")};
-        // A kind that the chat does not know is shown as text.
-        const int kind = static_cast<int>(row->contentType);
-        const int shown = kind >= 1 && kind <= 3 ? kind - 1 : 0;
-        for (int part = 0; part < 3; ++part) parts[part]->SetActive(part == shown);
-        switch (row->contentType) {
-            case ShowEnum::Video: SetWord(button->Find<Label>("Video/VideoMsg"), 118); break;
-            case ShowEnum::Picture: SetWord(button->Find<Label>("Pic/PicMsg"), 117); break;
-            default: SetWord(button->Find<Label>("Msg"), row->txt);
-        }
+    }
+    const size_t offered = std::min(replies.size(), optBtnList.size());
+    for (size_t index = 0; index < optBtnList.size(); ++index) {
+        SceneObject& button = *optBtnList[index];
+        button.SetActive(index < offered);
+        if (index < offered) ShowReply(button, *replies[index]);
     }
     AutoLayout::Rebuild(*Input);
     Tips->Hide();
@@ -309,6 +290,23 @@ void ChatForm::SetChatOptInfo(const DRMessage& msg) {
     const bool bShow = IsEndRow(msg) || offered == 0;
     SetReturnBtnShow(bShow);
     ShowEnd(bShow);
+}
+
+void ChatForm::ShowReply(SceneObject& button, const DRMessage& reply) {
+    button.SetName(std::to_string(reply.Id));
+    // The pointer may have left it while it was hidden.
+    button.Find("Normal").Show();
+    button.Find("Select").Hide();
+    // A kind that the chat does not know is shown as text.
+    const int kind = static_cast<int>(reply.contentType);
+    const int shown = kind >= 1 && kind <= 3 ? kind - 1 : 0;
+    const char* parts[] = {"Msg", "Pic", "Video"};
+    for (int part = 0; part < 3; ++part) button.Find(parts[part]).SetActive(part == shown);
+    switch (reply.contentType) {
+        case ShowEnum::Video: return SetWord(button.Find<Label>("Video/VideoMsg"), 118);
+        case ShowEnum::Picture: return SetWord(button.Find<Label>("Pic/PicMsg"), 117);
+        default: return SetWord(button.Find<Label>("Msg"), reply.txt);
+    }
 }
 
 void ChatForm::ShowEnd(bool bShow) {

@@ -53,6 +53,7 @@ private:
     void ShowLive(const DRMessage& row);
     void Continue(const DRMessage& current, bool isFirst);
     void TakeStep(const DRMessage& current, const ChatStep& step);
+    void ShowReply(SceneObject& button, const DRMessage& reply);
     void SetEmptyInputState();
     void SetViewHeight(size_t replyCount);
     void ShowEnd(bool bShow);

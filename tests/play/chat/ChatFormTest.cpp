@@ -266,6 +266,14 @@ TEST_F(ChatScreen, BadContentEndsTheTalkAndAlwaysLeavesAWayOut) {
         EXPECT_FALSE(IsOpen());
     }
     EXPECT_EQ(closed, 6);
+
+    // Replies that name no message are left out, and a row with none left ends the talk.
+    OpenChat(910);
+    EXPECT_EQ(Replies(), Ids{9102});
+    game->Click(Reply("CenterChat", 1));
+    EXPECT_TRUE(Replies().empty());
+    game->WaitShown(kEnd);
+    EXPECT_EQ(log.Take("offers the reply 919"), 2);
     // Each names its cause.
     EXPECT_EQ(log.Take("The chat was opened without its drama"), 3);
     EXPECT_EQ(log.Take("Chat drama 905 has no messages for partner 4"), 1);

@@ -72,7 +72,8 @@ private:
 {"Id":905,"storyId":11,"task":6,"SpecialId":[4],"position":2}
 {"Id":906,"storyId":11,"task":6,"SpecialId":[8],"position":2}
 {"Id":907,"storyId":11,"task":6,"SpecialId":[7],"position":9}
-{"Id":909,"storyId":11,"task":7,"SpecialId":[3,5],"position":2})");
+{"Id":909,"storyId":11,"task":7,"SpecialId":[3,5],"position":2}
+{"Id":910,"storyId":11,"task":6,"SpecialId":[9],"position":2})");
         WriteTable("Character", R"({"Id":2,"sort":1}
 {"Id":3,"sort":4}
 {"Id":5,"sort":2})");
@@ -95,6 +96,8 @@ private:
 {"Id":9041,"dramaId":904,"teamId":0,"owner":1,"contentType":2,"picture":"Chat/special"}
 {"Id":9061,"dramaId":906,"teamId":8,"owner":1,"contentType":1,"txt":10951,"passNextId":9062}
 {"Id":9062,"dramaId":906,"teamId":8,"owner":1,"contentType":1,"txt":10953,"passNextId":9061}
+{"Id":9101,"dramaId":910,"teamId":9,"owner":1,"contentType":1,"txt":10951,"next1":9199,"next2":9102}
+{"Id":9102,"dramaId":910,"teamId":9,"owner":2,"contentType":1,"txt":10954,"next1":9198}
 {"Id":9071,"dramaId":907,"teamId":7,"owner":1,"name":40146,"icon":"Chat/group","contentType":1,"txt":40151}
 {"Id":9081,"dramaId":800,"teamId":6,"owner":1,"contentType":1,"txt":40151})");
     }
