@@ -1,5 +1,5 @@
-// The chat screen with the sample's chats, in three languages and two sizes: no text may be cut off, and the pictures
-// are kept for the eye.
+// The chat screen with the sample's chats, in every language and at every size: no text may be cut off, and the
+// pictures are kept for the eye.
 #include "core/DataTableExtension.h"
 #include "engine/system/Window.h"
 #include "engine/ui/Label.h"
@@ -46,10 +46,10 @@ private:
 
 TEST_F(ChatLooks, EveryViewOfTheSampleChatsFits) {
     using enum Language;
-    const std::pair<Language, PixelSize> looks[] = {
-        {English, {1920, 1080}},           {English, {1024, 768}},
-        {Japanese, {1920, 1080}},          {Japanese, {1024, 768}},
-        {ChineseSimplified, {1920, 1080}}, {ChineseSimplified, {1024, 768}}};
+    const std::pair<Language, PixelSize> looks[] = {{English, {1920, 1080}},           {English, {1024, 768}},
+                                                    {Japanese, {1920, 1080}},          {Japanese, {1024, 768}},
+                                                    {ChineseSimplified, {1920, 1080}}, {ChineseSimplified, {1024, 768}},
+                                                    {ChineseTraditional, {1280, 720}}, {Korean, {2436, 1125}}};
     for (const auto& [language, size] : looks) {
         Look(language, size);
         // Mina's talk, in the middle: its two replies, then its end and the list behind Return.
