@@ -318,6 +318,9 @@ bool RewardDisplays::IsExistFavorOrCombination() const {
 }
 
 void RewardDisplays::Close() {
+    // What waited behind a display that is cut short must still come, once the screen has gone.
+    GameMain::Timer* timers = GameMain::Timer::Instance();
+    if (timers && IsExistFavorOrCombination()) timers->Register(0, [] { Model().uiQueue.CheckUIQueue(); });
     RemoveHideComTimer();
     hideFavor_.Stop();
     KillTweens(*favorTrans);

@@ -82,8 +82,11 @@ void TaskBanner::SetTask(const DRDrama& drama) {
     group.SetAlpha(0);
     TweenAlpha(group, 1, kFade);
 
-    for (const std::string& piece : TaskLines(LocalizationExtension::LoadLanguage(drama.taskName))) {
+    const std::vector<std::string> pieces = TaskLines(LocalizationExtension::LoadLanguage(drama.taskName));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i];
         SceneObject& line = TaskText->CopyUnder(*TaskVLG);
+        line.SetName(fmt::format("Line{}", i));
         line.Show();
         Label& label = line.Require<Label>();
         label.SetText(piece);
