@@ -4,6 +4,7 @@
 // that raises its counter by 20 of 50.
 #include "core/text/LocalizationExtension.h"
 #include "core/toolkit/UGUISpriteAnimation.h"
+#include "engine/system/Window.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -147,6 +148,46 @@ TEST_F(Displays, ALossCountsDownInItsOwnLook) {
     KeepScreenshot(game->Screenshot(), "favor-loss");
     EXPECT_FALSE(rewards.UpdateFavorInfo(999, 5));
     EXPECT_FALSE(rewards.UpdateFavorInfo(1, 0));
+}
+
+// The count of a banner that a new one replaced must not end the new one early.
+TEST_F(Displays, ABannerThatReplacesAnotherRunsItsWholeCourse) {
+    Open(11);
+    game->WaitClip("plain");
+    Player().Pause();
+    RewardDisplays& rewards = Widgets::FindForm("PlayForm").Require<PlayForm>().Rewards();
+    rewards.UpdateFavorInfo(1, 5);
+    game->Advance(1.8s);
+    rewards.UpdateFavorInfo(1, -5);
+    // The loss's frames, its count and its wait.
+    game->Advance(3.8s);
+    EXPECT_TRUE(game->IsShown(kFavor));
+    EXPECT_FLOAT_EQ(Alpha(kFavor), 1);
+    EXPECT_EQ(game->Text(kFavorText), Word(81001) + " -5");
+    game->WaitUntil([] { return !Widgets::Find(kFavor).IsShown(); }, "the fade", 2s);
+}
+
+TEST_F(Displays, TheBarAndTheCSTargetLookFinished) {
+    using enum Language;
+    const std::pair<Language, PixelSize> looks[] = {{English, {1920, 1080}},
+                                                    {English, {1024, 768}},
+                                                    {Japanese, {1920, 1080}},
+                                                    {Japanese, {1024, 768}},
+                                                    {ChineseSimplified, {1920, 1080}},
+                                                    {ChineseTraditional, {2436, 1125}},
+                                                    {Korean, {1280, 720}}};
+    for (const auto& [language, size] : looks) {
+        SetLanguage(language);
+        Window::Get().SetWindowed(size);
+        const std::string name = fmt::format("{}-{}x{}", LanguageName(language), size.x, size.y);
+        for (const auto& [story, what] : {std::pair{53, "cs-target"}, std::pair{51, "combination-bar"}}) {
+            Open(story);
+            game->WaitShown(story == 53 ? kCSTips : kCombination);
+            game->Advance(story == 53 ? 0.3s : 1.6s);
+            KeepScreenshot(game->Screenshot(), fmt::format("{}-{}", what, name));
+            Leave();
+        }
+    }
 }
 
 // The screen closes while the bar shows: its timer does nothing to the next opening, and what waited behind it comes.
