@@ -4,6 +4,7 @@
 
 #include "core/AssetUtility.h"
 #include "core/DataTableExtension.h"
+#include "core/Timer.h"
 #include "core/content/RowRules.h"
 #include "core/form/UIExtension.h"
 #include "core/sound/SoundExtension.h"

@@ -4,10 +4,9 @@
 // pop-up is open, a change waits in that queue instead.
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "api/Messages.h"
-#include "core/Timer.h"
 #include "core/content/Rows.h"
 #include "engine/anim/Routine.h"
 #include "engine/scene/Component.h"
@@ -55,7 +54,7 @@ public:
     void Close();
 
 private:
-    // Rise, or fall; `row` null shows nothing.
+    // What the bar needs of a plain or a mixed combination's row.
     struct Bar {
         int name = 0;
         int targetValue = 0;
