@@ -130,6 +130,8 @@ void PlayForm::OnResume() {
     if (InitLanguage() != before) {
         if (options_->IsShown()) OnSetOpt();
         if (bVideoStart) subtitlesUGUI->SetSubtitlesInfo();
+        // The CS target's title and counter name are in the old language.
+        if (taskBanner_->IsCSShown()) taskBanner_->ShowCSTarget(drama, router_.scores.CSComNum);
     }
     // A settings screen that leaves the picture running may have stopped the voice, or turned it on.
     if (GameManager::MediaPlayer().IsPlaying()) GameManager::MediaPlayer().Voice().SetAudioClip();

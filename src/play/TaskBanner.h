@@ -6,6 +6,7 @@
 #include "core/content/Rows.h"
 #include "engine/anim/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace reelpath {
 
@@ -29,6 +30,7 @@ public:
     void ShowCSTarget(const DRDrama* drama, int CSComNum);
     // The count after a seek that may have forgotten hits.
     void RefreshCSQteFinishNum(const DRDrama* drama, int CSComNum);
+    bool IsCSShown() const { return csObj->IsActive(); }
     // Once a frame, with the clip's time in seconds.
     void ShowCSTips(const DRDrama& drama, double t);
 

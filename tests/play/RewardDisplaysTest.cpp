@@ -84,14 +84,21 @@ TEST_F(Displays, ACounterChangeMovesTheBarFromTheOldValueToTheNew) {
     }
 }
 
-TEST_F(Displays, TheBarHidesThreeSecondsAfterItHasSettledAndFalls) {
+TEST_F(Displays, TheBarHidesThreeSecondsAfterItHasSettledThenLetsALevelUpThroughAndFalls) {
     Open(51);
     game->WaitShown(kCombination);
     Player().Pause();
+    // A first level-up waits for the bar.
+    v1::FavorReward levelUp;
+    levelUp.set_is_first_up(true);
+    RewardDisplays::ShowFavorLevelUp(levelUp);
     // The slider (1 s) and the marker (0.5 s), three seconds, and the fade.
     game->Advance(4.3s);
     EXPECT_TRUE(game->IsShown(kCombination));
+    EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::FavorLevelUpForm));
     game->WaitUntil([] { return !Widgets::Find(kCombination).IsShown(); }, "the bar to hide", 1.5s);
+    game->WaitUntil([] { return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm); }, "the level-up", 1s);
+    Bare("FavorLevelUpForm").Close();
     Player().Play();
 
     // The next drama lowers the counter by 4 and shows it falling.
@@ -246,6 +253,15 @@ TEST_F(Displays, TheCSTargetCountsTheHitsAndItsTipShowsInItsSpan) {
     game->WaitUntil([&] { return game->Text(kCSCount) == Word(108) + "0/5"; }, "the forgotten hit");
     EXPECT_FALSE(game->IsShown(kCSTips));
     game->WaitShown(kCSTips);
+
+    // A language chosen in the settings reaches the target when the screen comes back.
+    game->Click("PlayForm:**/btn_Set");
+    game->WaitForm("SettingForm");
+    SetLanguage(Language::Japanese);
+    Bare("SettingForm").Close();
+    game->Step(2);
+    EXPECT_THAT(game->Text(kCSCount), StartsWith(Word(108)));
+    EXPECT_EQ(Widgets::Find("PlayForm:Overlays/CS/Target/Desc").Require<Image>().GetSprite()->Name(), "target_Jp");
 }
 
 }  // namespace
