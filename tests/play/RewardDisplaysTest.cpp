@@ -2,6 +2,7 @@
 // is a combination whose first drama raises its counter by 10 of 100 at second 1, 52 gains Mina 5 of favor at second
 // 1, 53 is a CS story whose prompt comes at second 1, 54 and 55 show task banners at second 1, and 56 is a mixed story
 // that raises its counter by 20 of 50.
+#include "core/content/RowJson.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toolkit/UGUISpriteAnimation.h"
 #include "engine/system/Window.h"
@@ -141,6 +142,35 @@ TEST_F(Displays, AFavorChangeAndALevelUpWaitTheirTurnAndNoneIsLost) {
     game->WaitUntil([] { return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm); }, "the level-up", 4s);
     EXPECT_FALSE(game->IsShown(kFavor));
     EXPECT_THAT(Model().uiQueue.GetUIQueue(), IsEmpty());
+}
+
+// A reward shows only when it parses, names an existing row and fits its story; anything else shows nothing.
+TEST_F(Displays, OnlyAWellFormedRewardOfItsStorysKindIsDue) {
+    struct Case {
+        int story;
+        std::string reward;
+        bool loopRuns;
+        bool com, mix, favor;
+    };
+    const Case cases[] = {
+        {51, "3:5:10", false, true, false, false},  {51, "4:5:10", false, true, false, false},
+        {51, "3:5:10", true, false, false, false},  {51, "3:77:10", false, false, false, false},
+        {51, "3:x:10", false, false, false, false}, {51, "3:5:0", false, false, false, false},
+        {51, "3:5", false, false, false, false},    {51, "nonsense", false, false, false, false},
+        {56, "3:4:20", false, false, true, false},  {11, "3:5:10", false, false, false, false},
+        {11, "1:1:5", false, false, false, true},   {11, "2:1:5", true, false, false, true},
+        {11, "1:0:5", false, false, false, false},  {11, "1:1:-5", false, false, false, false},
+        {11, "5:1:5", false, false, false, false},  {11, "", false, false, false, false},
+    };
+    Open(11);
+    RewardDisplays& rewards = Widgets::FindForm("PlayForm").Require<PlayForm>().Rewards();
+    for (const Case& c : cases) {
+        const auto drama = RowJson::DeserializeObject<DRDrama>(
+            fmt::format(R"({{"Id":990,"storyId":{},"task":1,"reward":"{}"}})", c.story, c.reward));
+        EXPECT_EQ(rewards.IsShowComValueChange(drama, c.loopRuns), c.com) << c.story << " " << c.reward;
+        EXPECT_EQ(rewards.IsShowMixComValueChange(drama, c.loopRuns), c.mix) << c.story << " " << c.reward;
+        EXPECT_EQ(rewards.IsShowFavorChange(drama), c.favor) << c.story << " " << c.reward;
+    }
 }
 
 TEST_F(Displays, ALossCountsDownInItsOwnLook) {
