@@ -10,23 +10,22 @@ PlayBanners* FindBanners() {
     return dynamic_cast<PlayBanners*>(UIExtension::GetUIForm(UIFormId::PlayForm));
 }
 
+// Whether the entry came up.
 struct Show {
-    void operator()(const AchievementReach& entry) const {
+    bool operator()(const AchievementReach& entry) const {
         // A pop-up also closes when the program ends.
         if (WebReqMgr* client = WebReqMgr::Instance()) client->PushAchievementTips(entry);
+        return true;
     }
-    void operator()(const FavorLevelUp& entry) const {
+    bool operator()(const FavorLevelUp& entry) const {
         UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, entry.reward);
+        return true;
     }
-    void operator()(const FavorValueChange& entry) const {
-        if (banners && entry.characterId >= 1 && entry.change != 0) banners->UpdateFavorInfo(entry);
+    bool operator()(const FavorValueChange& entry) const {
+        return banners && entry.characterId >= 1 && entry.change != 0 && banners->UpdateFavorInfo(entry);
     }
-    void operator()(const ComValueChange& entry) const {
-        if (banners) banners->SetCombinationInfo(entry);
-    }
-    void operator()(const MixComValueChange& entry) const {
-        if (banners) banners->SetMixCombinationInfo(entry);
-    }
+    bool operator()(const ComValueChange& entry) const { return banners && banners->SetCombinationInfo(entry); }
+    bool operator()(const MixComValueChange& entry) const { return banners && banners->SetMixCombinationInfo(entry); }
 
     PlayBanners* banners;
 };
@@ -41,7 +40,9 @@ std::optional<PopupQueue::Entry> PopupQueue::UIDequeue() {
 }
 
 void PopupQueue::CheckUIQueue() {
-    if (const std::optional<Entry> entry = UIDequeue()) std::visit(Show{FindBanners()}, *entry);
+    while (const std::optional<Entry> entry = UIDequeue()) {
+        if (std::visit(Show{FindBanners()}, *entry)) return;
+    }
 }
 
 bool PopupQueue::IsExistFavorOrCombination() {

@@ -36,13 +36,13 @@ struct CombinationChange {
 struct ComValueChange : CombinationChange {};
 struct MixComValueChange : CombinationChange {};
 
-// What the queue needs of the play screen.
+// What the queue needs of the play screen. Each show answers whether anything came up.
 class PlayBanners {
 public:
     virtual bool IsExistFavorOrCombination() const = 0;
-    virtual void UpdateFavorInfo(const FavorValueChange& change) = 0;
-    virtual void SetCombinationInfo(const ComValueChange& change) = 0;
-    virtual void SetMixCombinationInfo(const MixComValueChange& change) = 0;
+    virtual bool UpdateFavorInfo(const FavorValueChange& change) = 0;
+    virtual bool SetCombinationInfo(const ComValueChange& change) = 0;
+    virtual bool SetMixCombinationInfo(const MixComValueChange& change) = 0;
 
 protected:
     ~PlayBanners() = default;
@@ -56,7 +56,8 @@ public:
     std::optional<Entry> UIDequeue();
     const std::deque<Entry>& GetUIQueue() const { return entries_; }
 
-    // Shows the oldest entry, and no other. A banner is dropped while the play screen is closed.
+    // Shows the oldest entry that can show, and no other. A banner is dropped while the play screen is closed, or when
+    // its row is missing, and the next entry is tried, since nothing else would ask for it.
     void CheckUIQueue();
 
     // Whether the play screen is open and shows one of its banners.

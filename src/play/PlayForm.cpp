@@ -55,6 +55,10 @@ void PlayForm::OnInit(const UserData& userData) {
         router_.OnOptionChosen(index);
     });
     MakeTaskMembers();
+    rewards_.emplace(*this, router_.scores);
+    taskBanner_.emplace(*this);
+    showCSTarget_ =
+        router_.scores.onShowCSTarget.Subscribe([this] { taskBanner_->ShowCSTarget(drama, router_.scores.CSComNum); });
     subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
     Find<VideoDisplay>("Video").SetPlayer(SharedPlayer());
     HidePlayUI();
@@ -105,6 +109,7 @@ void PlayForm::OnClose(const UserData&) {
     events_.clear();
     Reset();
     bCanClickReturn = true;
+    rewards_->Close();
     ResetDisplayState();
     CloseMediaAndAudio();
 }
@@ -125,6 +130,8 @@ void PlayForm::OnResume() {
     if (InitLanguage() != before) {
         if (options_->IsShown()) OnSetOpt();
         if (bVideoStart) subtitlesUGUI->SetSubtitlesInfo();
+        // The CS target's title and counter name are in the old language.
+        if (taskBanner_->IsCSShown()) taskBanner_->ShowCSTarget(drama, router_.scores.CSComNum);
     }
     // A settings screen that leaves the picture running may have stopped the voice, or turned it on.
     if (GameManager::MediaPlayer().IsPlaying()) GameManager::MediaPlayer().Voice().SetAudioClip();
@@ -166,6 +173,7 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
     if (!drama) return;
     if (event == VideoEvent::Started) OnClipStarted();
     if (event == VideoEvent::FinishedPlaying) router_.OnClipEnd();
+    if (event == VideoEvent::FinishedSeeking) taskBanner_->RefreshCSQteFinishNum(drama, router_.scores.CSComNum);
     if (event == VideoEvent::Failed) controls_->KeepReturnShown();
 }
 
@@ -192,6 +200,7 @@ void PlayForm::Reset() {
     router_.Reset();
     prompts_->Reset();
     clues_->Reset();
+    taskBanner_->Reset();
     controls_->Reset();
     transport_->bSeekChat = false;
     bVideoStart = false;
@@ -200,6 +209,8 @@ void PlayForm::Reset() {
 void PlayForm::ResetDisplayState() {
     bDisplayedDirectOpt = false;
     prompts_->ResetDisplayState();
+    rewards_->ResetDisplayState();
+    taskBanner_->bDisplayedTask = false;
     router_.bChatVideoOver = false;
     router_.play.reqChatData.Clear();
     router_.play.reqMsgIds.clear();
@@ -254,10 +265,25 @@ bool PlayForm::OnEscape() {
 
 // A slow frame can jump over a second, so a trigger fires in its second or in any later one.
 void PlayForm::RunTriggers(const VideoPlayer& player) {
+    taskBanner_->ShowCSTips(*drama, player.Time());
     const int second = static_cast<int>(player.Time());
+    taskBanner_->RunTrigger(*drama, second, AfterClipRuns(true));
+    rewards_->RunTriggers(*drama, second, AfterClipRuns(false));
     const bool awaitsOptions = drama->task == TaskEnum::DirectOpt && !bDisplayedDirectOpt && !router_.IsPastDirectOpt();
     if (awaitsOptions && second >= TriggerSecond(*drama, player.Duration())) OnSetOpt();
     if (drama->task == TaskEnum::QTE) prompts_->ShowQte(player.Time());
+}
+
+bool PlayForm::AfterClipRuns(bool withChat) const {
+    switch (drama->task) {
+        case TaskEnum::DirectOpt: return router_.bDirectOptVideoOver;
+        case TaskEnum::EmptySceneOpt: return router_.bEmptySceneOptVideoOver;
+        case TaskEnum::CollectClues: return clues_->IsHunting();
+        case TaskEnum::SingleChat:
+        case TaskEnum::MultiChat:
+        case TaskEnum::SpecialChat: return withChat && router_.bChatVideoOver;
+        default: return false;
+    }
 }
 
 void PlayForm::OnClickReturn() {
@@ -295,7 +321,7 @@ bool PlayForm::HoldsTransportBack() const {
            UIExtension::HasUIForm(UIFormId::ChatForm);
 }
 
-// The chat hand-off and the value display will answer for their parts here; until then those read as not begun.
+// The chat hand-off will answer for its part here; until then it reads as not begun.
 PlayForm::InClipState PlayForm::InClip() const {
     const int clue = clues_->LastClue();
     const auto finished = drama ? clues_->FinishedClues().find(drama->Id) : clues_->FinishedClues().end();
@@ -305,6 +331,7 @@ PlayForm::InClipState PlayForm::InClip() const {
         .clueFound = clues_->IsDone(clue) || (finished != clues_->FinishedClues().end() &&
                                               std::ranges::find(finished->second, clue) != finished->second.end()),
         .promptShowing = prompts_->IsQteShowing(),
+        .comValueShown = rewards_->bDisplayedComValueChange,
     };
 }
 

@@ -12,13 +12,15 @@
 #include "play/ClueHunt.h"
 #include "play/OptionPanel.h"
 #include "play/PlayControls.h"
+#include "play/RewardDisplays.h"
 #include "play/StoryRouter.h"
+#include "play/TaskBanner.h"
 #include "play/TimedPrompts.h"
 #include "play/Transport.h"
 
 namespace reelpath {
 
-class PlayForm : public UGuiForm {
+class PlayForm : public UGuiForm, public PlayBanners {
 public:
     static void Describe(LayoutTypeBuilder<PlayForm>& type);
 
@@ -51,6 +53,19 @@ public:
     InClipState InClip() const;
     // ---- end of Transport ----
 
+    // ---- Reward displays, task banner and CS target ----
+    RewardDisplays& Rewards() { return *rewards_; }
+    TaskBanner& Banner() { return *taskBanner_; }
+    bool IsExistFavorOrCombination() const override { return rewards_->IsExistFavorOrCombination(); }
+    bool UpdateFavorInfo(const FavorValueChange& change) override {
+        return rewards_->UpdateFavorInfo(change.characterId, change.change);
+    }
+    bool SetCombinationInfo(const ComValueChange& change) override { return rewards_->SetCombinationInfo(change); }
+    bool SetMixCombinationInfo(const MixComValueChange& change) override {
+        return rewards_->SetMixCombinationInfo(change);
+    }
+    // ---- end of reward displays ----
+
     void OnSetOpt();
     // Clears the screen of all that belongs to one drama, but for its picture.
     void Reset();
@@ -79,6 +94,9 @@ private:
     // False when the key was meant for a form above this one.
     bool OnEscape();
     void RunTriggers(const VideoPlayer& player);
+    // The drama's own clip is over, and what follows it runs: its wait loop or its clue hunt, and with `withChat` its
+    // chat.
+    bool AfterClipRuns(bool withChat) const;
 
     void OnClickReturn();
     void OnClickSet();
@@ -101,6 +119,9 @@ private:
     std::optional<Transport> transport_;
     std::optional<TimedPrompts> prompts_;
     std::optional<ClueHunt> clues_;
+    std::optional<RewardDisplays> rewards_;
+    std::optional<TaskBanner> taskBanner_;
+    Subscription showCSTarget_;
     Ref<ClipSubtitles> subtitlesUGUI;
     std::vector<Subscription> events_;
 

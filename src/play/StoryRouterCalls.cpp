@@ -36,15 +36,6 @@ int NextChapter(const DRDrama& drama, int option) {
     return target ? Model().GetStoryChapterId(target->storyId) : 0;
 }
 
-void ShowFavorLevelUp(const v1::FavorReward& favorReward) {
-    if (!favorReward.is_first_up()) return;
-    if (PopupQueue::IsExistFavorOrCombination() || UIExtension::HasUIForm(UIFormId::AchievementReachForm)) {
-        Model().uiQueue.UIEnqueue(FavorLevelUp{favorReward});
-    } else {
-        UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, favorReward);
-    }
-}
-
 }  // namespace
 
 void StoryRouter::Open(int storyId) {
@@ -104,7 +95,7 @@ void StoryRouter::ReqPass(v1::PassStoryReq reqData, std::function<void(int)> cb)
         form_.Reset();
         const DRStory* story = FindRow<DRStory>(storyId);
         if (const v1::Reward* reward = Model().GetStoryReward(storyId)) {
-            if (reward->has_favor()) ShowFavorLevelUp(reward->favor());
+            if (reward->has_favor()) RewardDisplays::ShowFavorLevelUp(reward->favor());
             if (story && reward->has_combine()) scores.Correct(*story, reward->combine().value());
         }
         if (!story || story->endingID <= 0) return cb(nextStoryId);

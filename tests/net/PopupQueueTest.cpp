@@ -23,10 +23,15 @@ public:
 
 private:
     bool IsExistFavorOrCombination() const override { return visible; }
-    void UpdateFavorInfo(const FavorValueChange& it) override { PopUp::shown += fmt::format("favor{} ", it.change); }
-    void SetCombinationInfo(const ComValueChange& it) override { PopUp::shown += fmt::format("com{} ", it.rowId); }
-    void SetMixCombinationInfo(const MixComValueChange& it) override {
-        PopUp::shown += fmt::format("mix{} ", it.rowId);
+    bool UpdateFavorInfo(const FavorValueChange& it) override { return Note(fmt::format("favor{} ", it.change)); }
+    bool SetCombinationInfo(const ComValueChange& it) override { return Note(fmt::format("com{} ", it.rowId)); }
+    // A missing row shows nothing.
+    bool SetMixCombinationInfo(const MixComValueChange& it) override {
+        return it.rowId != 0 && Note(fmt::format("mix{} ", it.rowId));
+    }
+    static bool Note(std::string_view text) {
+        PopUp::shown += text;
+        return true;
     }
 };
 
@@ -94,23 +99,28 @@ TEST_F(PopupQueueTest, AchievementsWaitUnreportedBehindABannerOrALevelUp) {
     EXPECT_THAT(Reports(), SizeIs(3));
 }
 
-TEST_F(PopupQueueTest, EachCheckHandsOneBannerToThePlayScreenOrDropsIt) {
+// A banner that cannot show is dropped, and the check goes on to the next entry, since nothing else would ask for it.
+TEST_F(PopupQueueTest, EachCheckShowsOneBannerAndDropsWhatCannotShow) {
     Queue().UIEnqueue(FavorValueChange{1, 5});
+    Queue().UIEnqueue(ComValueChange{{.rowId = 6}});
     Queue().CheckUIQueue();
+    EXPECT_THAT(Queue().GetUIQueue(), IsEmpty());
     game->Open("PlayForm");
     game->WaitForm("PlayForm");
 
-    const std::pair<PopupQueue::Entry, std::string> cases[] = {
-        {FavorValueChange{1, -3}, "favor-3 "},
-        {FavorValueChange{0, 3}, ""},
-        {FavorValueChange{1, 0}, ""},
-        {ComValueChange{{.rowId = 6}}, "com6 "},
-        {MixComValueChange{{.rowId = 7}}, "mix7 "},
+    const PopupQueue::Entry entries[] = {
+        FavorValueChange{1, -3},
+        FavorValueChange{0, 3},
+        FavorValueChange{1, 0},
+        ComValueChange{{.rowId = 6}},
+        MixComValueChange{{.rowId = 0}},
+        MixComValueChange{{.rowId = 7}},
+        FavorLevelUp{Make<v1::FavorReward>(R"({"level":4})")},
     };
-    for (const auto& row : cases) Queue().UIEnqueue(row.first);
-    for (const auto& row : cases) {
+    for (const auto& entry : entries) Queue().UIEnqueue(entry);
+    for (const char* shown : {"favor-3 ", "com6 ", "mix7 ", "level4 ", ""}) {
         Queue().CheckUIQueue();
-        EXPECT_EQ(TakeShown(), row.second);
+        EXPECT_EQ(TakeShown(), shown);
     }
 }
 
