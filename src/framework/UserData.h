@@ -2,10 +2,13 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
 namespace reelpath {
 
 using UserData = std::any;
+// The object array that some forms are opened with.
+using UserDataArray = std::vector<UserData>;
 
 // Null unless the data is a T.
 template <class T>

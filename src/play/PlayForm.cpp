@@ -1,6 +1,7 @@
 #include "play/PlayForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AssetUtility.h"
 #include "core/DataTableExtension.h"
@@ -155,6 +156,8 @@ void PlayForm::SubscribeEvents() {
     events_.push_back(events.Subscribe<PhotoPreviewFormCloseArgs>([](const auto&) { ResumePicture(); }));
     events_.push_back(events.Subscribe<ChatCloseEventArgs>([this](const auto&) { OnClickReturn(); }));
     events_.push_back(
+        events.Subscribe<ChatEventArgs>([this](const ChatEventArgs& args) { handOff_.OnChatEndEvt(args); }));
+    events_.push_back(
         events.Subscribe<CSEventArgs>([this](const CSEventArgs& args) { router_.OnCSResultEvt(args.NextDramaId); }));
     // The screen that was to take over at the chapter's end has not come.
     events_.push_back(events.Subscribe<OpenUIFormFailureEventArgs>([this](const auto&) {
@@ -166,6 +169,7 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
     if (!drama) return;
     if (event == VideoEvent::Started) OnClipStarted();
     if (event == VideoEvent::FinishedPlaying) router_.OnClipEnd();
+    if (event == VideoEvent::FinishedSeeking) handOff_.SetChat(static_cast<int>(std::floor(SharedPlayer()->Time())));
     if (event == VideoEvent::Failed) controls_->KeepReturnShown();
 }
 
@@ -194,6 +198,7 @@ void PlayForm::Reset() {
     clues_->Reset();
     controls_->Reset();
     transport_->bSeekChat = false;
+    handOff_.Reset();
     bVideoStart = false;
 }
 
@@ -201,8 +206,7 @@ void PlayForm::ResetDisplayState() {
     bDisplayedDirectOpt = false;
     prompts_->ResetDisplayState();
     router_.bChatVideoOver = false;
-    router_.play.reqChatData.Clear();
-    router_.play.reqMsgIds.clear();
+    handOff_.ResetDisplayState();
 }
 
 void PlayForm::HidePlayUI() {
@@ -258,6 +262,7 @@ void PlayForm::RunTriggers(const VideoPlayer& player) {
     const bool awaitsOptions = drama->task == TaskEnum::DirectOpt && !bDisplayedDirectOpt && !router_.IsPastDirectOpt();
     if (awaitsOptions && second >= TriggerSecond(*drama, player.Duration())) OnSetOpt();
     if (drama->task == TaskEnum::QTE) prompts_->ShowQte(player.Time());
+    handOff_.Update(player);
 }
 
 void PlayForm::OnClickReturn() {
@@ -295,7 +300,7 @@ bool PlayForm::HoldsTransportBack() const {
            UIExtension::HasUIForm(UIFormId::ChatForm);
 }
 
-// The chat hand-off and the value display will answer for their parts here; until then those read as not begun.
+// The value display will answer for its part here; until then that reads as not begun.
 PlayForm::InClipState PlayForm::InClip() const {
     const int clue = clues_->LastClue();
     const auto finished = drama ? clues_->FinishedClues().find(drama->Id) : clues_->FinishedClues().end();
@@ -305,6 +310,7 @@ PlayForm::InClipState PlayForm::InClip() const {
         .clueFound = clues_->IsDone(clue) || (finished != clues_->FinishedClues().end() &&
                                               std::ranges::find(finished->second, clue) != finished->second.end()),
         .promptShowing = prompts_->IsQteShowing(),
+        .chatEnd = handOff_.IsChatEnd(),
     };
 }
 
