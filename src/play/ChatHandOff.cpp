@@ -61,6 +61,8 @@ void ChatHandOff::SetChat(int curTime) {
 }
 
 void ChatHandOff::Apply(const ChatStep& step, const DRDrama& drama) {
+    // Armed again before its second, the chat is no longer due.
+    if (bDisplayedChat && !step.displayedChat) CancelHandOver();
     bDisplayedChat = step.displayedChat;
     bChatEnd = step.chatEnd;
     if (step.seekLanded) form_.Playback().bSeekChat = false;

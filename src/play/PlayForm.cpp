@@ -296,8 +296,7 @@ void PlayForm::OnSetBtnHoverExit(SceneObject& obj) {
 
 bool PlayForm::HoldsTransportBack() const {
     const InClipState inClip = InClip();
-    return options_->IsShown() || inClip.cluePanelShown || inClip.promptShowing ||
-           UIExtension::HasUIForm(UIFormId::ChatForm);
+    return options_->IsShown() || inClip.cluePanelShown || inClip.promptShowing || handOff_.IsChatOpen();
 }
 
 // The value display will answer for its part here; until then that reads as not begun.
