@@ -1,9 +1,14 @@
 // Chat dramas handed from the play screen to a stand-in chat screen and back, by real clicks and keys: when the chat
 // opens over the running or the paused clip, what the drama's pass then carries, and where the story goes.
+#include "core/AssetUtility.h"
+#include "core/Const.h"
 #include "core/GameManager.h"
 #include "core/content/Rows.h"
 #include "core/effects/BlurEffectManager.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/LayoutTypes.h"
+#include "framework/SettingComponent.h"
 #include "framework/event/EventComponent.h"
 #include "play/PlayTest.h"
 
@@ -123,6 +128,25 @@ TEST_F(ChatHandOffTest, AChatOverThePausedClipHoldsItUntilTheEndThenThePassWaits
                                         R"("2":{"messageId":[4301]}}}}])"));
     EXPECT_THAT(Model().GetHistoryMsgByTeamId(2), ElementsAre(4301));
     EXPECT_THAT(ChatStandIn::openings, ElementsAre(430));
+}
+
+TEST_F(ChatHandOffTest, TheVoiceStopsWithThePausedClipAndGoesOnInStepWithIt) {
+    server.ServeFile("chat_paused.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
+    gameFolder.Write("Media/gamemain/res/mansound/chat_paused.dat", "");
+    gameFolder.Write(AssetUtility::GetManSoundAsset("chat_paused"),
+                     ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
+    GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
+    const AudioSource& voice = *SoundExtension::ManSoundSource();
+
+    Open(43);
+    game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice");
+    game->WaitForm(kChat);
+    game->Advance(1s);
+    EXPECT_FALSE(voice.IsPlaying());
+    game->Click(kEnd);
+    game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice again");
+    game->Step(3);
+    EXPECT_NEAR(voice.Time(), Player().Time(), 0.07);
 }
 
 TEST_F(ChatHandOffTest, ASpecialChatPassesWithTheDramaAloneWhenItEnds) {
