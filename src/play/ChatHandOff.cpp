@@ -1,6 +1,8 @@
 #include "play/ChatHandOff.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "core/effects/BlurEffectManager.h"
 #include "core/form/UIExtension.h"
@@ -8,7 +10,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 #include "media/MediaPlayerComponent.h"
-#include "play/ChatRules.h"
+#include "play/HandOffRules.h"
 #include "play/PlayForm.h"
 
 namespace reelpath {
@@ -31,7 +33,7 @@ bool ChatHandOff::IsChatOpen() const {
     return handingOver_ || UIExtension::HasUIForm(UIFormId::ChatForm);
 }
 
-ChatState ChatHandOff::State(const DRDrama& drama, int second, int trigger) const {
+HandOffState ChatHandOff::State(const DRDrama& drama, int second, int trigger) const {
     return {
         .second = second,
         .trigger = trigger,
@@ -60,7 +62,7 @@ void ChatHandOff::SetChat(int curTime) {
     Apply(ChatAfterSeek(State(*drama, curTime, TriggerSecond(*drama, player->Duration()))), *drama);
 }
 
-void ChatHandOff::Apply(const ChatStep& step, const DRDrama& drama) {
+void ChatHandOff::Apply(const HandOffStep& step, const DRDrama& drama) {
     // Armed again before its second, the chat is no longer due.
     if (bDisplayedChat && !step.displayedChat) CancelHandOver();
     bDisplayedChat = step.displayedChat;

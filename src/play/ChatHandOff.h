@@ -1,9 +1,7 @@
 // The play screen's side of a chat drama: it opens the chat screen at the drama's trigger second, keeps the clip paused
 // or running under it by the drama's `backgroundType`, runs the drama's loop under a chat that outlasts its clip, and
-// takes the chat's message ids back for the drama's pass, which the router sends. The rules are in ChatRules.
+// takes the chat's message ids back for the drama's pass, which the router sends. The rules are in HandOffRules.
 #pragma once
-
-#include <memory>
 
 #include "core/GameEvents.h"
 #include "core/content/Rows.h"
@@ -13,8 +11,8 @@ namespace reelpath {
 
 class PlayForm;
 class VideoPlayer;
-struct ChatState;
-struct ChatStep;
+struct HandOffState;
+struct HandOffStep;
 
 class ChatHandOff {
 public:
@@ -51,8 +49,8 @@ private:
     Routine BlurBg();
     void OpenChatForm(const DRDrama& drama);
     void CancelHandOver();
-    void Apply(const ChatStep& step, const DRDrama& drama);
-    ChatState State(const DRDrama& drama, int second, int trigger) const;
+    void Apply(const HandOffStep& step, const DRDrama& drama);
+    HandOffState State(const DRDrama& drama, int second, int trigger) const;
 
     PlayForm& form_;
     RoutineHandle blurWait_;

@@ -2,7 +2,7 @@
 
 #include "core/DataTableExtension.h"
 #include "net/PlayerDataModel.h"
-#include "play/ChatRules.h"
+#include "play/HandOffRules.h"
 #include "play/PlayForm.h"
 
 namespace reelpath {

@@ -20,7 +20,7 @@ constexpr int Loop = 2;
 bool IsChatTask(TaskEnum task);
 
 // What the trigger reads of a chat drama on screen.
-struct ChatState {
+struct HandOffState {
     // Whole seconds of the clip.
     int second = 0;
     int trigger = 0;
@@ -37,7 +37,7 @@ struct ChatState {
 };
 
 // The flags after the check, and what to do.
-struct ChatStep {
+struct HandOffStep {
     bool displayedChat = false;
     bool chatEnd = false;
     // The transport's seek has landed.
@@ -47,15 +47,15 @@ struct ChatStep {
     bool open = false;
     bool close = false;
 
-    bool operator==(const ChatStep&) const = default;
+    bool operator==(const HandOffStep&) const = default;
 };
 
 // Every frame. A chat that a slow frame or a seek jumped over still opens, once, while it has not ended; a time before
 // the trigger arms it again.
-ChatStep ChatTrigger(const ChatState& state);
+HandOffStep ChatTrigger(const HandOffState& state);
 // Once a seek has landed: at the trigger second the chat opens, or closes once it has ended; before it, the chat is
 // armed again, ended or not.
-ChatStep ChatAfterSeek(const ChatState& state);
+HandOffStep ChatAfterSeek(const HandOffState& state);
 
 // The ids shown per partner, in the map's order, as a pass sends them.
 v1::TeamMessage GetReqChatData(const ChatEventArgs::MessageIds& ids);

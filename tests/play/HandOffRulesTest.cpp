@@ -1,39 +1,39 @@
 #include <gtest/gtest.h>
 
-#include "play/ChatRules.h"
+#include "play/HandOffRules.h"
 
 namespace reelpath {
 namespace {
 
 // A chat over a running clip, at 4 s of a clip whose chat is due at second 6.
-ChatState At(int second, int backgroundType = 0) {
+HandOffState At(int second, int backgroundType = 0) {
     return {.second = second, .trigger = 6, .backgroundType = backgroundType, .playing = true};
 }
 
 template <class... Flags>
-ChatState With(ChatState state, Flags... flags) {
+HandOffState With(HandOffState state, Flags... flags) {
     ((state.*flags = true), ...);
     return state;
 }
 
 // The flags that come out, then what is done.
-ChatStep Flags(bool displayedChat, bool chatEnd) {
+HandOffStep Flags(bool displayedChat, bool chatEnd) {
     return {.displayedChat = displayedChat, .chatEnd = chatEnd};
 }
-ChatStep Opens(bool pause = false, bool seekLanded = false) {
+HandOffStep Opens(bool pause = false, bool seekLanded = false) {
     return {.displayedChat = true, .seekLanded = seekLanded, .pause = pause, .open = true};
 }
 
 struct Case {
     const char* what;
-    ChatState state;
-    ChatStep expected;
+    HandOffState state;
+    HandOffStep expected;
 };
 
-void Check(ChatStep (*rule)(const ChatState&), std::initializer_list<Case> cases) {
+void Check(HandOffStep (*rule)(const HandOffState&), std::initializer_list<Case> cases) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const ChatStep step = rule(each.state);
+        const HandOffStep step = rule(each.state);
         EXPECT_EQ(step.displayedChat, each.expected.displayedChat);
         EXPECT_EQ(step.chatEnd, each.expected.chatEnd);
         EXPECT_EQ(step.seekLanded, each.expected.seekLanded);
@@ -46,8 +46,8 @@ void Check(ChatStep (*rule)(const ChatState&), std::initializer_list<Case> cases
 constexpr int kPaused = ChatBackground::PausedClip;
 constexpr int kLoop = ChatBackground::Loop;
 
-TEST(ChatRules, EveryFrameOpensAChatThatIsDueOnce) {
-    using S = ChatState;
+TEST(HandOffRules, EveryFrameOpensAChatThatIsDueOnce) {
+    using S = HandOffState;
     Check(ChatTrigger,
           {
               {"before the trigger", At(4), Flags(false, false)},
@@ -74,9 +74,9 @@ TEST(ChatRules, EveryFrameOpensAChatThatIsDueOnce) {
           });
 }
 
-TEST(ChatRules, ALandedSeekOpensTheChatAtItsSecondAndArmsItBefore) {
-    using S = ChatState;
-    const ChatStep landed{.seekLanded = true};
+TEST(HandOffRules, ALandedSeekOpensTheChatAtItsSecondAndArmsItBefore) {
+    using S = HandOffState;
+    const HandOffStep landed{.seekLanded = true};
     Check(ChatAfterSeek,
           {
               {"before the trigger: armed again", With(At(4), &S::chatEnd, &S::displayedChat), {.seekLanded = true}},
@@ -92,7 +92,7 @@ TEST(ChatRules, ALandedSeekOpensTheChatAtItsSecondAndArmsItBefore) {
           });
 }
 
-TEST(ChatRules, TheRecordKeepsEveryPartnersIdsInOrder) {
+TEST(HandOffRules, TheRecordKeepsEveryPartnersIdsInOrder) {
     const v1::TeamMessage record = GetReqChatData({{5, {52, 51}}, {3, {31}}, {7, {}}});
     ASSERT_EQ(record.list().size(), 3);
     EXPECT_EQ(std::vector<int>(record.list().at(5).message_id().begin(), record.list().at(5).message_id().end()),

@@ -1,19 +1,19 @@
-#include "play/ChatRules.h"
+#include "play/HandOffRules.h"
 
 namespace reelpath {
 namespace {
 
 // Over a loop that has begun, the clip is over for good and seeks no longer reach the chat.
-bool HasLeftTheClip(const ChatState& state) {
+bool HasLeftTheClip(const HandOffState& state) {
     return state.backgroundType != ChatBackground::PausedClip && state.chatVideoOver;
 }
 
-ChatStep Unchanged(const ChatState& state) {
+HandOffStep Unchanged(const HandOffState& state) {
     return {.displayedChat = state.displayedChat, .chatEnd = state.chatEnd};
 }
 
 // At the trigger, a chat still to run pauses the clip it is to pause; one that has ended is closed if it shows.
-void AtTrigger(const ChatState& state, ChatStep& step) {
+void AtTrigger(const HandOffState& state, HandOffStep& step) {
     if (state.chatEnd) {
         step.close = state.chatOpen;
         return;
@@ -27,8 +27,8 @@ bool IsChatTask(TaskEnum task) {
     return task == TaskEnum::SingleChat || task == TaskEnum::MultiChat || task == TaskEnum::SpecialChat;
 }
 
-ChatStep ChatTrigger(const ChatState& state) {
-    ChatStep step = Unchanged(state);
+HandOffStep ChatTrigger(const HandOffState& state) {
+    HandOffStep step = Unchanged(state);
     if (HasLeftTheClip(state)) return step;
     if (state.second < state.trigger) {
         step.displayedChat = false;
@@ -42,8 +42,8 @@ ChatStep ChatTrigger(const ChatState& state) {
     return step;
 }
 
-ChatStep ChatAfterSeek(const ChatState& state) {
-    ChatStep step = Unchanged(state);
+HandOffStep ChatAfterSeek(const HandOffState& state) {
+    HandOffStep step = Unchanged(state);
     if (HasLeftTheClip(state)) return step;
     step.seekLanded = true;
     if (state.second < state.trigger) {
