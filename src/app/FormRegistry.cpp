@@ -14,11 +14,13 @@
 #include "frontend/menu/MenuForm.h"
 #include "play/CsResultForm.h"
 #include "play/PlayForm.h"
+#include "play/chat/ChatForm.h"
 
 namespace reelpath {
 
 void AddFormTypes(LayoutTypes& types) {
     types.Add<AchievementReachForm>("AchievementReachForm");
+    types.Add<ChatForm>("ChatForm");
     types.Add<CsResultForm>("CsResultForm");
     types.Add<DialogForm>("DialogForm");
     types.Add<FavorLevelUpForm>("FavorLevelUpForm");
