@@ -55,8 +55,11 @@ protected:
 
     void SetUp() override {
         // A special chat over its clip, which stops at its end under the chat.
-        moreRows["Story"] = R"({"Id":45,"chapter":1,"relativeId":450})";
+        moreRows["Story"] = R"({"Id":45,"chapter":1,"relativeId":450}
+{"Id":46,"chapter":1,"relativeId":460})";
         moreRows["Drama"] = R"({"Id":450,"storyId":45,"videoId":"chat_special","task":8,"triggerTime":1,)"
+                            R"("passNextId":140}
+{"Id":460,"storyId":46,"videoId":"chat_late","task":6,"backgroundType":2,"triggerTime":9,"taskVideoId":"wait",)"
                             R"("passNextId":140})";
         UseBareForm(kChat, R"(<Button name="BtnEnd" anchor="bottom-right" pos="-120 60" size="160 60")"
                            R"( onClick="OnClickEnd"/><Button name="BtnClose" anchor="top-right" pos="-50 -50")"
@@ -220,6 +223,14 @@ TEST_F(ChatHandOffTest, AChatWhoseSecondWasJumpedOverStillOpensOnce) {
     game->Click(kEnd);
     game->WaitClip("dead_end");
     EXPECT_THAT(ChatStandIn::openings, ElementsAre(430));
+}
+
+TEST_F(ChatHandOffTest, AClipShorterThanItsTriggerOpensItsChatAtItsLastSecond) {
+    Open(46);
+    game->WaitClip("chat_late");
+    game->WaitForm(kChat);
+    EXPECT_EQ(int(Player().Time()), 2);
+    EXPECT_EQ(Player().Duration(), 3);
 }
 
 TEST_F(ChatHandOffTest, TheWaitBeforeTheBlurEndsWithTheScreenThatItWasFor) {

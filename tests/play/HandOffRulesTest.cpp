@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/HandOffRules.h"
+#include "play/PlayRules.h"
 
 namespace reelpath {
 namespace {
@@ -90,6 +91,13 @@ TEST(HandOffRules, ALandedSeekOpensTheChatAtItsSecondAndArmsItBefore) {
               {"over a loop that has begun: the seek is not the chat's", With(At(6, kLoop), &S::chatVideoOver),
                Flags(false, false)},
           });
+}
+
+TEST(HandOffRules, AClipTooShortForItsTriggerHasItInTheLastSecondThatItPlays) {
+    DRDrama drama;
+    drama.triggerTime = 9;
+    const std::pair<double, int> cases[] = {{20, 9}, {9.5, 9}, {9, 8}, {3.4, 3}, {3, 2}, {0.5, 0}, {0, 9}};
+    for (const auto& [duration, second] : cases) EXPECT_EQ(TriggerSecond(drama, duration), second) << duration;
 }
 
 TEST(HandOffRules, TheRecordKeepsEveryPartnersIdsInOrder) {
