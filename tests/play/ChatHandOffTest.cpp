@@ -56,11 +56,15 @@ protected:
     void SetUp() override {
         // A special chat over its clip, which stops at its end under the chat.
         moreRows["Story"] = R"({"Id":45,"chapter":1,"relativeId":450}
-{"Id":46,"chapter":1,"relativeId":460})";
+{"Id":46,"chapter":1,"relativeId":460}
+{"Id":47,"chapter":1,"combination":2,"relativeId":3})";
+        moreRows["MixedCombination"] = R"({"Id":3,"Type":1,"dramaId":[470,471]})";
         moreRows["Drama"] = R"({"Id":450,"storyId":45,"videoId":"chat_special","task":8,"triggerTime":1,)"
                             R"("passNextId":140}
 {"Id":460,"storyId":46,"videoId":"chat_late","task":6,"backgroundType":2,"triggerTime":9,"taskVideoId":"wait",)"
-                            R"("passNextId":140})";
+                            R"("passNextId":140}
+{"Id":470,"storyId":47,"videoId":"chat_mixed","task":7,"backgroundType":2,"triggerTime":1,"passNextId":471}
+{"Id":471,"storyId":47,"videoId":"mixed_end","task":1})";
         UseBareForm(kChat, R"(<Button name="BtnEnd" anchor="bottom-right" pos="-120 60" size="160 60")"
                            R"( onClick="OnClickEnd"/><Button name="BtnClose" anchor="top-right" pos="-50 -50")"
                            R"( size="60 60" onClick="OnClickClose"/>)");
@@ -165,6 +169,20 @@ TEST_F(ChatHandOffTest, ASpecialChatPassesWithTheDramaAloneWhenItEnds) {
     game->WaitClip("dead_end");
     EXPECT_EQ(PassedItem(), Json::parse(R"([{"dramaId":450,"messages":[]}])"));
     EXPECT_THAT(Model().GetHistoryMsgByTeamId(3), IsEmpty());
+}
+
+// Inside a mixed story too the chat passes its story by itself, and the story goes on to the drama it names.
+TEST_F(ChatHandOffTest, AChatInAMixedStoryPassesByItselfAndGoesOnInTheStory) {
+    Open(47);
+    game->WaitForm(kChat);
+    Show(3, 4701);
+    Show(5, 4705);
+    game->Click(kEnd);
+    game->WaitClip("mixed_end");
+    EXPECT_EQ(PassedItem(), Json::parse(R"([{"dramaId":470,"messages":[],"appMessages":{"list":{)"
+                                        R"("3":{"messageId":[4701]},"5":{"messageId":[4705]}}}}])"));
+    EXPECT_EQ(Last("pass_story").at("storyId"), 47);
+    EXPECT_EQ(Last("start_story").at("storyId"), 47);
 }
 
 TEST_F(ChatHandOffTest, ClosingTheChatReturnsToTheMapWithoutAPass) {
