@@ -1,6 +1,7 @@
 #include "play/PlayForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AssetUtility.h"
 #include "core/DataTableExtension.h"
@@ -162,6 +163,8 @@ void PlayForm::SubscribeEvents() {
     events_.push_back(events.Subscribe<PhotoPreviewFormCloseArgs>([](const auto&) { ResumePicture(); }));
     events_.push_back(events.Subscribe<ChatCloseEventArgs>([this](const auto&) { OnClickReturn(); }));
     events_.push_back(
+        events.Subscribe<ChatEventArgs>([this](const ChatEventArgs& args) { handOff_.OnChatEndEvt(args); }));
+    events_.push_back(
         events.Subscribe<CSEventArgs>([this](const CSEventArgs& args) { router_.OnCSResultEvt(args.NextDramaId); }));
     // The screen that was to take over at the chapter's end has not come.
     events_.push_back(events.Subscribe<OpenUIFormFailureEventArgs>([this](const auto&) {
@@ -173,7 +176,10 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
     if (!drama) return;
     if (event == VideoEvent::Started) OnClipStarted();
     if (event == VideoEvent::FinishedPlaying) router_.OnClipEnd();
-    if (event == VideoEvent::FinishedSeeking) taskBanner_->RefreshCSQteFinishNum(drama, router_.scores.CSComNum);
+    if (event == VideoEvent::FinishedSeeking) {
+        handOff_.SetChat(static_cast<int>(std::floor(SharedPlayer()->Time())));
+        taskBanner_->RefreshCSQteFinishNum(drama, router_.scores.CSComNum);
+    }
     if (event == VideoEvent::Failed) controls_->KeepReturnShown();
 }
 
@@ -203,6 +209,7 @@ void PlayForm::Reset() {
     taskBanner_->Reset();
     controls_->Reset();
     transport_->bSeekChat = false;
+    handOff_.Reset();
     bVideoStart = false;
 }
 
@@ -212,8 +219,7 @@ void PlayForm::ResetDisplayState() {
     rewards_->ResetDisplayState();
     taskBanner_->bDisplayedTask = false;
     router_.bChatVideoOver = false;
-    router_.play.reqChatData.Clear();
-    router_.play.reqMsgIds.clear();
+    handOff_.ResetDisplayState();
 }
 
 void PlayForm::HidePlayUI() {
@@ -272,6 +278,7 @@ void PlayForm::RunTriggers(const VideoPlayer& player) {
     const bool awaitsOptions = drama->task == TaskEnum::DirectOpt && !bDisplayedDirectOpt && !router_.IsPastDirectOpt();
     if (awaitsOptions && second >= TriggerSecond(*drama, player.Duration())) OnSetOpt();
     if (drama->task == TaskEnum::QTE) prompts_->ShowQte(player.Time());
+    handOff_.Update(player);
 }
 
 bool PlayForm::AfterClipRuns(bool withChat) const {
@@ -317,11 +324,10 @@ void PlayForm::OnSetBtnHoverExit(SceneObject& obj) {
 
 bool PlayForm::HoldsTransportBack() const {
     const InClipState inClip = InClip();
-    return options_->IsShown() || inClip.cluePanelShown || inClip.promptShowing ||
-           UIExtension::HasUIForm(UIFormId::ChatForm);
+    return options_->IsShown() || inClip.cluePanelShown || inClip.promptShowing || handOff_.IsChatOpen();
 }
 
-// The chat hand-off will answer for its part here; until then it reads as not begun.
+// What the seek rules need to know of the members that play inside the clip.
 PlayForm::InClipState PlayForm::InClip() const {
     const int clue = clues_->LastClue();
     const auto finished = drama ? clues_->FinishedClues().find(drama->Id) : clues_->FinishedClues().end();
@@ -332,6 +338,7 @@ PlayForm::InClipState PlayForm::InClip() const {
                                               std::ranges::find(finished->second, clue) != finished->second.end()),
         .promptShowing = prompts_->IsQteShowing(),
         .comValueShown = rewards_->bDisplayedComValueChange,
+        .chatEnd = handOff_.IsChatEnd(),
     };
 }
 

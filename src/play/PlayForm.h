@@ -9,6 +9,7 @@
 #include "core/form/UGuiForm.h"
 #include "engine/video/VideoPlayer.h"
 #include "media/ClipSubtitles.h"
+#include "play/ChatHandOff.h"
 #include "play/ClueHunt.h"
 #include "play/OptionPanel.h"
 #include "play/PlayControls.h"
@@ -66,6 +67,10 @@ public:
     }
     // ---- end of reward displays ----
 
+    // ---- Chat hand-off ----
+    ChatHandOff& HandOff() { return handOff_; }
+    // ---- end of Chat hand-off ----
+
     void OnSetOpt();
     // Clears the screen of all that belongs to one drama, but for its picture.
     void Reset();
@@ -114,6 +119,7 @@ private:
     void OnClueEndPointExit(SceneObject& label) { clues_->OnClueEndPointExit(label); }
 
     StoryRouter router_{*this};
+    ChatHandOff handOff_{*this};
     std::optional<PlayControls> controls_;
     std::optional<OptionPanel> options_;
     std::optional<Transport> transport_;

@@ -1,5 +1,8 @@
 #include "play/PlayRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/DataTableExtension.h"
 #include "core/content/RowRules.h"
 #include "net/PlayerDataModel.h"
@@ -44,8 +47,11 @@ int GetComValueChangeNum(const DRDrama& drama) {
     return reward && reward->kind == DramaReward::Kind::Counter ? reward->change : 0;
 }
 
+// A clip of whole seconds never plays in the second that its duration names, so the last one that it plays in is the
+// one before.
 int TriggerSecond(const DRDrama& drama, double duration) {
-    return duration > 0 && duration <= drama.triggerTime ? static_cast<int>(duration) : drama.triggerTime;
+    if (duration <= 0 || duration > drama.triggerTime) return drama.triggerTime;
+    return std::max(0, static_cast<int>(std::ceil(duration)) - 1);
 }
 
 std::vector<int> UnlockCondition(const DRDrama& drama, int option) {

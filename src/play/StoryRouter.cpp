@@ -2,12 +2,11 @@
 
 #include "core/DataTableExtension.h"
 #include "net/PlayerDataModel.h"
+#include "play/HandOffRules.h"
 #include "play/PlayForm.h"
 
 namespace reelpath {
 namespace {
-
-constexpr int kChatOverPausedClip = 1;
 
 const DRDrama* FindDrama(int id) {
     return id > 0 ? FindRow<DRDrama>(id) : nullptr;
@@ -85,9 +84,12 @@ void StoryRouter::SetEmptySceneOptNext() {
     if (!drama.taskVideoId.empty()) PlayVideo(drama.storyId, drama.taskVideoId, true);
 }
 
+// The chat over the paused clip has ended by now; any other waits for the chat's end, over the loop or the last
+// picture.
 void StoryRouter::SetChatVideoNext() {
     bChatVideoOver = true;
-    Drama().backgroundType == kChatOverPausedClip ? SetChatEndNext() : Stop();
+    if (Drama().backgroundType == ChatBackground::PausedClip) return SetChatEndNext();
+    if (Drama().backgroundType == ChatBackground::Loop) form_.HandOff().PlayChatTaskVideo();
 }
 
 void StoryRouter::SetChatEndNext() {

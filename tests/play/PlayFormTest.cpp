@@ -188,34 +188,6 @@ TEST_F(PlayScreen, APlainStoryThatLeadsIntoItselfStops) {
     EXPECT_THAT(server.Requests("resource/query"), SizeIs(1));
 }
 
-// What follows these clips is not there yet, so the routing stops, and leaves the player the return button.
-TEST_F(PlayScreen, TheRoutingStopsCleanlyWhereNothingCanFollowYet) {
-    const std::pair<int, const char*> stops[] = {
-        {42, "chat_loop"},  // a chat over a loop
-    };
-    for (const auto& [storyId, clip] : stops) {
-        SCOPED_TRACE(clip);
-        Open(storyId);
-        game->WaitClip(clip);
-        EXPECT_FALSE(game->IsShown(kReturn));
-        game->WaitShown(kReturn);
-        EXPECT_FALSE(Player().IsPlaying());
-        game->Advance(3.5s);
-        EXPECT_TRUE(game->IsShown(kReturn));
-        game->Key("Escape");
-        game->WaitForm("StorylineForm");
-        Leave();
-    }
-    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
-}
-
-TEST_F(PlayScreen, AChatOverThePausedClipIsPassedWhenTheClipEnds) {
-    Open(43);
-    game->WaitClip("dead_end");
-    EXPECT_EQ(Last("pass_story").at("item"),
-              Json::parse(R"([{"dramaId":430,"messages":[],"appMessages":{"list":{}}}])"));
-}
-
 TEST_F(PlayScreen, TheVoiceFollowsThePictureAndEndsWithItsClip) {
     server.ServeFile("plain.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
     gameFolder.Write("Media/gamemain/res/mansound/plain.dat", "");

@@ -95,6 +95,20 @@ TEST_P(SampleTasks, ThePromptsThatAreHitAndTheCluesThatAreFoundCarryTheStoryOn) 
     game->Click("PlayForm:Clues/btn_clue_end");
     game->WaitClip("c1_phone");
     EXPECT_EQ(StatusOf(108), v1::PASS);
+
+    // Mina's chat over the paused call, answered by a real click; what it showed goes with the pass.
+    game->WaitForm("ChatForm");
+    EXPECT_FALSE(game->SharedPlayer().IsPlaying());
+    game->WaitShown("ChatForm:UI/CenterChat/Chat/Input/10904");
+    Picture("chat-over-the-call");
+    game->Click("ChatForm:UI/CenterChat/Chat/Input/10904");
+    game->WaitShown("ChatForm:UI/BtnEnd");
+    game->Advance(1s);
+    game->Click("ChatForm:UI/BtnEnd");
+    game->WaitUntil([&] { return game->SharedPlayer().IsPlaying(); }, "the call again");
+    game->WaitClip("c1_soup");
+    EXPECT_EQ(StatusOf(109), v1::PASS);
+    EXPECT_THAT(Model().GetHistoryMsgByTeamId(1), ElementsAre(10901, 10902, 10903, 10904, 10906));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleTasks,

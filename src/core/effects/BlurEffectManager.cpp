@@ -12,8 +12,11 @@ BlurEffectManager* BlurEffectManager::Instance() {
     return _instance.Get();
 }
 
-void BlurEffectManager::EnableBlurScreenshot(bool use_ui_camera, const BlurData& data, BlurCallback callback) {
-    Effect(use_ui_camera)->EnableBlurRender(BlurType::ScreenShot, data, std::move(callback));
+bool BlurEffectManager::EnableBlurScreenshot(bool use_ui_camera, const BlurData& data, BlurCallback callback) {
+    const Ref<ScreenBlurEffect>& effect = Effect(use_ui_camera);
+    if (!effect) return false;
+    effect->EnableBlurRender(BlurType::ScreenShot, data, std::move(callback));
+    return true;
 }
 
 void BlurEffectManager::EnableBlurCameraEffect(bool use_ui_camera, const BlurData& data) {

@@ -10,7 +10,8 @@ public:
     // Null when the scene has none.
     static BlurEffectManager* Instance();
 
-    void EnableBlurScreenshot(bool use_ui_camera, const BlurData& data, BlurCallback callback);
+    // False when that camera has no blur effect, so that no picture will come.
+    bool EnableBlurScreenshot(bool use_ui_camera, const BlurData& data, BlurCallback callback);
     void EnableBlurCameraEffect(bool use_ui_camera, const BlurData& data = {});
     // Ends a live blur and drops a screenshot that has not been taken yet.
     void DisabledBlurCameraEffect(bool use_ui_camera);
