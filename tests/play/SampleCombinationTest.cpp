@@ -1,47 +1,15 @@
 // The sample's combination story, played on the local server, which judges it.
-#include "core/AssetUtility.h"
 #include "engine/system/Window.h"
-#include "net/WebReqMgr.h"
 #include "play/PlayForm.h"
-#include "support/GameTest.h"
-#include "support/LocalServer.h"
+#include "play/SamplePlay.h"
 
 namespace reelpath {
 namespace {
 
-class SampleCombination : public UnstartedGameTest {
+class SampleCombination : public SamplePlay {
 protected:
-    void SetUp() override {
-        // The first clip leads straight into the market's combination.
-        std::string dramas = ReadFile(Path(REELPATH_GAME_DIR) / AssetUtility::GetDataTableAsset("Drama"));
-        const std::string first = R"("videoId": "c1_arrival", "task": 1, "passNextId": 1021)";
-        ASSERT_NE(dramas.find(first), std::string::npos);
-        dramas.replace(dramas.find(first), first.size(), R"("videoId": "c1_arrival", "task": 1, "passNextId": 2051)");
-        WriteTable("Drama", dramas);
+    SampleCombination() : SamplePlay(2051) {}
 
-        // The server reads the tables as it starts.
-        localServer.emplace(gameFolder.Get(), serverData.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
-        UseBareForm("AchievementReachForm");
-        UseBareForm("FavorLevelUpForm");
-        Start();
-        WebReqMgr& client = *WebReqMgr::Instance();
-        client.ReqRegister({.username = "bea", .password = "Lantern-30"}, {});
-        Settle();
-        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"bea", "Lantern-30"}}, .baseParams = {AppType::Pc}},
-                        [](int, const std::string& data) {
-                            const UserLoginData user = UserLoginData::Read(data);
-                            Model().SignIn(user.token, user.userId);
-                        });
-        Settle();
-        client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
-        Settle();
-        game->Open("PlayForm");
-        game->WaitClip("c1_arrival");
-    }
-
-    void SkipToTheEnd() { game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2); }
     void Choose(int option) {
         SkipToTheEnd();
         game->WaitShown(fmt::format("PlayForm:**/btn_opt{}", option));
@@ -51,9 +19,6 @@ protected:
         game->WaitClip(clip);
         SkipToTheEnd();
     }
-
-    TemporaryFolder serverData;
-    std::optional<LocalServer> localServer;
 };
 
 TEST_F(SampleCombination, TheMarketsGoodwillDecidesWhereTheStoryGoes) {

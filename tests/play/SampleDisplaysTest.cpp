@@ -1,12 +1,9 @@
 // The sample's favor banner and task banner, played on the local server, and looked at in several languages and sizes.
-#include "core/AssetUtility.h"
 #include "core/text/LocalizationExtension.h"
 #include "engine/system/Window.h"
 #include "engine/ui/CanvasGroup.h"
-#include "net/WebReqMgr.h"
 #include "play/PlayForm.h"
-#include "support/GameTest.h"
-#include "support/LocalServer.h"
+#include "play/SamplePlay.h"
 
 namespace reelpath {
 namespace {
@@ -14,36 +11,9 @@ namespace {
 constexpr char kFavorText[] = "PlayForm:Overlays/Favor/Text";
 constexpr char kTask[] = "PlayForm:Overlays/Task";
 
-class SampleDisplays : public UnstartedGameTest {
+class SampleDisplays : public SamplePlay {
 protected:
-    void SetUp() override {
-        // The first clip, which gains Mina's favor, leads straight into the lantern's task.
-        std::string dramas = ReadFile(Path(REELPATH_GAME_DIR) / AssetUtility::GetDataTableAsset("Drama"));
-        const std::string first = R"("videoId": "c1_arrival", "task": 1, "passNextId": 1021)";
-        ASSERT_NE(dramas.find(first), std::string::npos);
-        dramas.replace(dramas.find(first), first.size(), R"("videoId": "c1_arrival", "task": 1, "passNextId": 1051)");
-        WriteTable("Drama", dramas);
-
-        localServer.emplace(gameFolder.Get(), serverData.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
-        UseBareForm("AchievementReachForm");
-        UseBareForm("FavorLevelUpForm");
-        Start();
-        WebReqMgr& client = *WebReqMgr::Instance();
-        client.ReqRegister({.username = "cleo", .password = "Lantern-30"}, {});
-        Settle();
-        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"cleo", "Lantern-30"}}, .baseParams = {AppType::Pc}},
-                        [](int, const std::string& data) {
-                            const UserLoginData user = UserLoginData::Read(data);
-                            Model().SignIn(user.token, user.userId);
-                        });
-        Settle();
-        client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
-        Settle();
-        game->Open("PlayForm");
-        game->WaitClip("c1_arrival");
-    }
+    SampleDisplays() : SamplePlay(1051) {}
 
     // In every language at one size or another, the picture held still: `show` brings the display up anew, since its
     // words are taken as it comes.
@@ -63,9 +33,6 @@ protected:
         SetLanguage(Language::English);
     }
     static PlayForm& Screen() { return Widgets::FindForm("PlayForm").Require<PlayForm>(); }
-
-    TemporaryFolder serverData;
-    std::optional<LocalServer> localServer;
 };
 
 TEST_F(SampleDisplays, MinasFavorCountsUpAndTheLanternsTaskTakesTwoLines) {

@@ -1,6 +1,7 @@
 // A player signed in to the local server with the sample story, at its first clip.
 #pragma once
 
+#include "core/AssetUtility.h"
 #include "net/WebReqMgr.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
@@ -11,9 +12,16 @@ inline constexpr char kLine[] = "PlayForm:Subtitles/SubtitlesText";
 
 class SamplePlay : public UnstartedGameTest {
 protected:
+    SamplePlay() = default;
+    // The first clip leads straight into that drama, in this test's copy of the tables.
+    explicit SamplePlay(int firstNextDrama) : firstNextDrama_(firstNextDrama) {}
+
     void SetUp() override {
-        options.server = localServer.Url();
-        options.engine.http.caFile = localServer.CertificateFile();
+        if (firstNextDrama_ > 0) LeadTheFirstClipTo(firstNextDrama_);
+        // The server reads the tables as it starts.
+        localServer.emplace(gameFolder.Get(), serverData.Get());
+        options.server = localServer->Url();
+        options.engine.http.caFile = localServer->CertificateFile();
         UseBareForm("AchievementReachForm");
         UseBareForm("FavorLevelUpForm");
         Start();
@@ -38,7 +46,19 @@ protected:
     void SkipToTheEnd() { game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2); }
 
     TemporaryFolder serverData;
-    LocalServer localServer{gameFolder.Get(), serverData.Get()};
+    std::optional<LocalServer> localServer;
+
+private:
+    void LeadTheFirstClipTo(int drama) {
+        std::string dramas = ReadFile(Path(REELPATH_GAME_DIR) / AssetUtility::GetDataTableAsset("Drama"));
+        const std::string first = R"("videoId": "c1_arrival", "task": 1, "passNextId": 1021)";
+        ASSERT_NE(dramas.find(first), std::string::npos);
+        dramas.replace(dramas.find(first), first.size(),
+                       fmt::format(R"("videoId": "c1_arrival", "task": 1, "passNextId": {})", drama));
+        WriteTable("Drama", dramas);
+    }
+
+    int firstNextDrama_ = 0;
 };
 
 }  // namespace reelpath
