@@ -70,7 +70,8 @@ std::map<int, int>* CombinationScores::ValuesOf(const DRStory& story) {
 void CombinationScores::Enter(const StoryEntry& entry, const EntryRule& rule, EnterType type, int combineNum) {
     const DRStory& story = *entry.story;
     const std::vector<int> dramas = CombinationDramas(story);
-    const bool atStart = !dramas.empty() && dramas.front() == entry.drama->Id;
+    // A row of fewer than two dramas names no start.
+    const bool atStart = dramas.size() >= 2 && dramas.front() == entry.drama->Id;
     const bool chosen = type == EnterType::Choose;
 
     if (std::map<int, int>* values = ValuesOf(story); values && rule.setsValue) {

@@ -2,7 +2,6 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "core/DataTableExtension.h"
-#include "core/content/RowRules.h"
 #include "net/PlayerDataModel.h"
 #include "net/WebReqMgr.h"
 #include "play/PlayForm.h"
@@ -100,7 +99,7 @@ void StoryRouter::SetCombPurePlaybackNext() {
 
 void StoryRouter::SetComQTETaskNext() {
     const DRDrama& ended = Drama();
-    const bool reached = static_cast<int>(play.qteComIds.size()) >= ReachTarget(ended);
+    const bool reached = form_.Prompts().IsReached();
     const DRDrama* next = FindDrama(reached ? ended.passNextId : ended.failNextId);
     if (!next) return Stop();
     const v1::PassDrama record = CombinationRecord(ended, play);

@@ -13,14 +13,21 @@ protected:
     Combinations() {
         // 51: a combination whose first drama offers a way round back to itself, and a way on to its end.
         // 53: a combination with an ending, whose first drama leads nowhere.
-        // 61: an Origin run of two dramas; 71 and 72: a CS run over two stories.
+        // 55: a combination that opens with the fixture's prompts, 2 of them needed; 56: one with prompts but none
+        // listed. 61: an Origin run of two dramas; 71 and 72: a CS run over two stories.
         moreRows["Story"] = R"({"Id":51,"chapter":1,"combination":1,"relativeId":5}
 {"Id":53,"chapter":1,"combination":1,"relativeId":6,"endingID":1}
+{"Id":55,"chapter":1,"combination":1,"relativeId":8}
+{"Id":56,"chapter":1,"combination":1,"relativeId":9}
+{"Id":57,"chapter":1,"combination":1,"relativeId":99}
+{"Id":58,"chapter":1,"combination":2,"relativeId":99}
 {"Id":61,"chapter":1,"combination":2,"relativeId":6}
 {"Id":71,"chapter":1,"combination":2,"relativeId":7}
 {"Id":72,"chapter":1,"combination":2,"relativeId":7})";
         moreRows["Combination"] = R"({"Id":5,"dramaId":[510,513]}
-{"Id":6,"dramaId":[530,531]})";
+{"Id":6,"dramaId":[530,531]}
+{"Id":8,"dramaId":[550,553]}
+{"Id":9,"dramaId":[560,553]})";
         moreRows["MixedCombination"] = R"({"Id":6,"Type":1,"dramaId":[610,611]}
 {"Id":7,"Type":2,"dramaId":[710,720]})";
         moreRows["Drama"] = R"({"Id":510,"storyId":51,"videoId":"c_open","task":3,"reward":"3:5:10",)"
@@ -30,6 +37,14 @@ protected:
 {"Id":513,"storyId":51,"videoId":"c_end","task":3,"option1":108,"next1":140,"passNextId":140,"failNextId":110}
 {"Id":530,"storyId":53,"videoId":"c_last","task":1}
 {"Id":531,"storyId":53,"videoId":"c_unseen","task":1}
+{"Id":550,"storyId":55,"videoId":"c_prompts","task":5,"SpecialId":[151,152,153],"reach":"3:2",)"
+                            R"("passNextId":551,"failNextId":552}
+{"Id":551,"storyId":55,"videoId":"c_won","task":1,"passNextId":553}
+{"Id":552,"storyId":55,"videoId":"c_lost","task":1,"passNextId":553}
+{"Id":553,"storyId":55,"videoId":"c_closing","task":1,"passNextId":140,"failNextId":140}
+{"Id":560,"storyId":56,"videoId":"c_no_prompts","task":5,"reach":"1","passNextId":551,"failNextId":552}
+{"Id":570,"storyId":57,"videoId":"c_orphan","task":1,"passNextId":140}
+{"Id":580,"storyId":58,"videoId":"m_orphan","task":1,"passNextId":140}
 {"Id":610,"storyId":61,"videoId":"m_first","task":1,"passNextId":611,"reward":"3:6:5"}
 {"Id":611,"storyId":61,"videoId":"m_end","task":1,"passNextId":110,"failNextId":140}
 {"Id":710,"storyId":71,"videoId":"cs_prompts","task":5,"passNextId":140,"failNextId":140}
@@ -101,6 +116,25 @@ TEST_F(Combinations, ACombinationPlaysDramaByDramaAndIsPassedOnceWithEveryRecord
     EXPECT_EQ(Last("pass_story").at("item").size(), 3);
 }
 
+TEST_F(Combinations, PromptsInACombinationPickTheirBranchByTheHitsWithNoRequest) {
+    EvaluateAs(v1::REACHED, 0);
+    Open(55);
+    // One hit of the two needed.
+    game->WaitShown("PlayForm:Prompts/151/CircleIn");
+    game->Click("PlayForm:Prompts/151/CircleIn");
+    game->WaitClip("c_lost");
+    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+    game->WaitClip("dead_end");
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([
+        {"dramaId":550,"messages":[],"qte":{"qteIds":[151]}},{"dramaId":552,"messages":[]},
+        {"dramaId":553,"messages":[]}])"));
+
+    // With no prompts to show, none is needed.
+    Leave();
+    Open(56);
+    game->WaitClip("c_won");
+}
+
 TEST_F(Combinations, ACombinedPassThatFailsOrBringsNoEvaluationLeavesTheReturnButton) {
     // Until the story has been entered by choosing it, the player knows no evaluation of it.
     const ServerReply replies[] = {Finished(51, v1::PASS), {.status = 500}};
@@ -160,6 +194,23 @@ TEST_F(Combinations, TheServerChoosesWhereACSPromptDramaLeadsAndTheRunsEndRestar
     game->WaitClip("cs_prompts");
     game->WaitShown(kReturn);
     EXPECT_THAT(Entered(), ElementsAre(71, 72, 11, 71));
+}
+
+TEST_F(Combinations, ADramaWhoseCombinationRowIsMissingEndsTheRoutingWithTheReturnButton) {
+    // Only a target entry reaches such a drama: the CS result's is one.
+    for (const int orphan : {570, 580}) {
+        SCOPED_TRACE(orphan);
+        Open(14);
+        game->WaitClip("dead_end");
+        game->Open("CsResultForm", std::vector<std::any>{true, orphan});
+        game->WaitClip(orphan == 570 ? "c_orphan" : "m_orphan");
+        game->Advance(4s);
+        EXPECT_TRUE(Router().HasStopped());
+        EXPECT_TRUE(game->IsShown(kReturn));
+        EXPECT_EQ(Widgets::FindForm("PlayForm").Require<PlayForm>().Drama()->Id, orphan);
+        EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+        Leave();
+    }
 }
 
 TEST_F(Combinations, TheCSResultFadesOutAndThenThePlayScreenFollowsItsDrama) {

@@ -7,6 +7,12 @@ namespace {
 
 class StoryEntries : public PlayTest {
 protected:
+    // 34: a combination whose row lists one drama only, and so has no start.
+    StoryEntries() {
+        moreRows["Story"] = R"({"Id":34,"chapter":1,"combination":1,"relativeId":3})";
+        moreRows["Combination"] = R"({"Id":3,"dramaId":[340]})";
+        moreRows["Drama"] = R"({"Id":340,"storyId":34,"videoId":"g","task":1,"reward":"3:3:2"})";
+    }
     static int Entered(const std::optional<StoryEntry>& entry) { return entry ? entry->drama->Id : 0; }
     static StoryEntry At(int dramaId) { return *StoryEntry::OfTarget(FindRow<DRDrama>(dramaId), Entries::Mixed, 0); }
 };
@@ -31,17 +37,25 @@ TEST_F(StoryEntries, KeepTheScores) {
     };
     // The value was 50 and the count 4; the server says 7.
     const Case cases[] = {
-        {310, Entries::Option, Continue, 10, 4},  {311, Entries::Option, Continue, 47, 4},
-        {310, Entries::Option, Choose, 17, 4},    {310, Entries::CombinationEnd, Choose, 50, 4},
-        {320, Entries::Option, Continue, 52, 7},  {320, Entries::PurePlayback, Continue, 52, 0},
-        {320, Entries::Prompts, Continue, 52, 4}, {321, Entries::Prompts, Continue, 0, 0},
-        {320, Entries::Mixed, Choose, 50, 7},     {320, Entries::MixedOriginEnd, Choose, 50, 4},
+        {310, Entries::Option, Continue, 10, 4},
+        {311, Entries::Option, Continue, 47, 4},
+        {310, Entries::Option, Choose, 17, 4},
+        {310, Entries::CombinationEnd, Choose, 50, 4},
+        {320, Entries::Option, Continue, 52, 7},
+        {320, Entries::PurePlayback, Continue, 52, 0},
+        {320, Entries::Prompts, Continue, 52, 4},
+        {321, Entries::Prompts, Continue, 0, 0},
+        {320, Entries::Mixed, Choose, 50, 7},
+        {320, Entries::MixedOriginEnd, Choose, 50, 4},
+        {340, Entries::CombinationOption, Continue, 52, 4},
+        {340, Entries::MixedOption, Continue, 52, 4},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
-        CombinationScores scores{{{1, 50}}, {{1, 50}}, 4, {}};
+        CombinationScores scores{{{1, 50}, {3, 50}}, {{1, 50}}, 4, {}};
         scores.Enter(At(each.drama), each.rule, each.type, 7);
-        EXPECT_EQ((each.drama < 320 ? scores.dicComValue : scores.dicMixComValue).at(1), each.value);
+        const bool combination = each.drama < 320 || each.drama == 340;
+        EXPECT_EQ((combination ? scores.dicComValue : scores.dicMixComValue).at(each.drama == 340 ? 3 : 1), each.value);
         EXPECT_EQ(scores.CSComNum, each.count);
     }
 }
