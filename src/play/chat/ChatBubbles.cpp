@@ -57,11 +57,17 @@ SceneObject& ChatBubbles::NextBubble(const DRMessage& row, bool isMine) {
     int& count = isMine ? chatRightIdx : chatLeftIdx;
     auto& pool = isMine ? chatRightItems : chatLeftItems;
     Ref<SceneObject>& bubble = pool[++count];
-    if (!bubble) bubble = (isMine ? rightTemplate_ : leftTemplate_)->CopyUnder(*content_);
+    SceneObject& blank = isMine ? *rightTemplate_ : *leftTemplate_;
+    if (!bubble) bubble = blank.CopyUnder(*content_);
     bubble->Show();
     bubble->SetSiblingIndex(chatLeftIdx + chatRightIdx - 1);
     bubble->SetName(std::to_string(row.Id));
-    if (!row.avatar.empty()) ShowSprite(*bubble, "Avatar", row.avatar);
+    // A row without an avatar shows its side's blank one, not the face that this pooled bubble showed last.
+    if (SceneObject* avatar = bubble->TryFind("Avatar")) {
+        SpritePtr face =
+            row.avatar.empty() ? blank.Find<Image>("Avatar").GetSprite() : AtlasTools::Instance().GetSprite(row.avatar);
+        avatar->Require<Image>().SetSprite(std::move(face));
+    }
     return *bubble;
 }
 

@@ -1,6 +1,8 @@
 // The chat screen driven as a player would: its pauses, replies, partners, special chat, and bad content.
 #include "core/text/LocalizationExtension.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "framework/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "play/chat/ChatForm.h"
@@ -34,6 +36,14 @@ protected:
             if (item->Find("RedDot").IsActive()) listed.second.push_back(std::stoi(item->Name()));
         }
         return listed;
+    }
+    // The name of the face beside a bubble.
+    static std::string Avatar(std::string_view panel, int id) {
+        const SpritePtr& face =
+            Widgets::Find(fmt::format("ChatForm:UI/{}/Chat/Scroll View/Viewport/Content/{}/Avatar", panel, id))
+                .Require<Image>()
+                .GetSprite();
+        return face ? face->Name() : "";
     }
     static int Playing(std::string_view group) {
         return std::ranges::count_if(GameManager::Sound().GetSoundGroup(group)->Object().GetAllInTree<AudioSource>(),
@@ -151,6 +161,7 @@ TEST_F(ChatScreen, SeveralPartnersAreListedAndTheChatEndsOnceEachHasTalked) {
     // A partner of earlier chats only: its messages under its name, and the way back.
     game->Click(Partner("LeftChat", 2));
     EXPECT_EQ(Bubbles("LeftChat"), Ids{9001});
+    EXPECT_EQ(Avatar("LeftChat", 9001), "mina");
     EXPECT_EQ(game->Text("ChatForm:UI/LeftChat/Chat/Name"), LocalizationExtension::LoadLanguage(10941));
     EXPECT_TRUE(Shows(Return("LeftChat")));
     EXPECT_TRUE(Shows("ChatForm:UI/LeftChat/Chat/Guide"));
@@ -160,6 +171,8 @@ TEST_F(ChatScreen, SeveralPartnersAreListedAndTheChatEndsOnceEachHasTalked) {
 
     game->Click(Partner("LeftChat", 3));
     EXPECT_EQ(Bubbles("LeftChat"), Ids{9021});
+    // Its bubble showed partner 2's face before; a message without an avatar gets the blank one.
+    EXPECT_EQ(Avatar("LeftChat", 9021), "avatar_blank");
     EXPECT_FALSE(Shows(Return("LeftChat")));
     game->Click(Reply("LeftChat", 1));
     EXPECT_EQ(Bubbles("LeftChat"), (Ids{9021, 9022}));

@@ -90,7 +90,7 @@ private:
 {"Id":9021,"dramaId":902,"teamId":3,"owner":1,"name":20843,"icon":"Chat/juno","contentType":1,"txt":20861,"next1":9022}
 {"Id":9022,"dramaId":902,"teamId":3,"owner":2,"contentType":1,"txt":20863}
 {"Id":9023,"dramaId":902,"teamId":5,"owner":1,"name":20842,"icon":"Chat/theo","contentType":1,"txt":20851}
-{"Id":9001,"dramaId":800,"teamId":2,"owner":1,"name":10941,"icon":"Chat/mina","contentType":1,"txt":10951}
+{"Id":9001,"dramaId":800,"teamId":2,"owner":1,"name":10941,"icon":"Chat/mina","avatar":"Chat/mina","contentType":1,"txt":10951}
 {"Id":9002,"dramaId":800,"teamId":5,"owner":1,"contentType":1,"txt":20855}
 {"Id":9031,"dramaId":903,"teamId":0,"owner":1,"contentType":3,"picture":"Chat/special","mov":"clip"}
 {"Id":9041,"dramaId":904,"teamId":0,"owner":1,"contentType":2,"picture":"Chat/special"}
