@@ -337,8 +337,8 @@ PlayForm::InClipState PlayForm::InClip() const {
         .clueFound = clues_->IsDone(clue) || (finished != clues_->FinishedClues().end() &&
                                               std::ranges::find(finished->second, clue) != finished->second.end()),
         .promptShowing = prompts_->IsQteShowing(),
-        .comValueShown = rewards_->bDisplayedComValueChange,
         .chatEnd = handOff_.IsChatEnd(),
+        .comValueShown = rewards_->bDisplayedComValueChange,
     };
 }
 
