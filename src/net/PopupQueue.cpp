@@ -18,7 +18,12 @@ struct Show {
         return true;
     }
     bool operator()(const FavorLevelUp& entry) const {
-        UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, entry.reward);
+        // The pop-up opens only once: a level-up that comes while another shows waits at the front until that one
+        // closes and asks again.
+        if (!UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, entry.reward) &&
+            UIExtension::HasUIForm(UIFormId::FavorLevelUpForm)) {
+            entries.push_front(entry);
+        }
         return true;
     }
     bool operator()(const FavorValueChange& entry) const {
@@ -28,6 +33,7 @@ struct Show {
     bool operator()(const MixComValueChange& entry) const { return banners && banners->SetMixCombinationInfo(entry); }
 
     PlayBanners* banners;
+    std::deque<PopupQueue::Entry>& entries;
 };
 
 }  // namespace
@@ -41,7 +47,7 @@ std::optional<PopupQueue::Entry> PopupQueue::UIDequeue() {
 
 void PopupQueue::CheckUIQueue() {
     while (const std::optional<Entry> entry = UIDequeue()) {
-        if (std::visit(Show{FindBanners()}, *entry)) return;
+        if (std::visit(Show{FindBanners(), entries_}, *entry)) return;
     }
 }
 

@@ -56,6 +56,20 @@ TEST_F(AchievementAndFavor, PopUpsWaitInTheQueueAndComeOneAfterAnotherWithNoneLo
     EXPECT_EQ(Reports("achievement_done"), 2);
 }
 
+TEST_F(AchievementAndFavor, ALevelUpQueuedWhileAnotherShowsWaitsForItsClose) {
+    game->Open(kLevelUp, FirstLevelUp(2));
+    game->WaitShown("FavorLevelUpForm:Root/Group/Photo", 2s);
+    // Something else that hides asks the queue while the first one shows, as the play screen's displays do.
+    Model().uiQueue.UIEnqueue(FavorLevelUp{FirstLevelUp(3)});
+    Model().uiQueue.CheckUIQueue();
+    EXPECT_EQ(Model().uiQueue.GetUIQueue().size(), 1);
+
+    game->Key("Escape");
+    game->WaitShown("FavorLevelUpForm:Root/Group/Photo", 2s);
+    EXPECT_EQ(SpriteOf("FavorLevelUpForm:Root/Group/Photo"), "mina_2");
+    EXPECT_TRUE(Model().uiQueue.GetUIQueue().empty());
+}
+
 TEST_F(AchievementAndFavor, AchievementsThatAReplyReportsDuringALevelUpWaitForIt) {
     server.Answer("pass_story",
                   Data(R"({"nextStoryId":102,"story":{"storyId":101,"status":1},"achievementId":[5,1]})"));
