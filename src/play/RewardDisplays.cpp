@@ -299,7 +299,9 @@ void RewardDisplays::RemoveHideComTimer() {
 
 void RewardDisplays::ShowFavorLevelUp(const v1::FavorReward& favorReward) {
     if (!favorReward.is_first_up()) return;
-    if (PopupQueue::IsExistFavorOrCombination() || UIExtension::HasUIForm(UIFormId::AchievementReachForm)) {
+    // A level-up that is still showing would refuse the new one, which then waits its turn too.
+    if (PopupQueue::IsExistFavorOrCombination() || UIExtension::HasUIForm(UIFormId::AchievementReachForm) ||
+        UIExtension::HasUIForm(UIFormId::FavorLevelUpForm)) {
         Model().uiQueue.UIEnqueue(FavorLevelUp{favorReward});
     } else {
         UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, favorReward);

@@ -114,6 +114,25 @@ TEST_F(Displays, TheBarHidesThreeSecondsAfterItHasSettledThenLetsALevelUpThrough
     KeepScreenshot(game->Screenshot(), "combination-fall");
 }
 
+TEST_F(Displays, ASecondLevelUpWaitsForTheFirstToClose) {
+    v1::FavorReward first;
+    first.set_is_first_up(true);
+    first.set_level(2);
+    v1::FavorReward second = first;
+    second.set_level(3);
+    RewardDisplays::ShowFavorLevelUp(first);
+    game->WaitUntil([] { return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm); }, "the level-up", 1s);
+    RewardDisplays::ShowFavorLevelUp(second);
+    game->Advance(0.2s);
+    ASSERT_THAT(Model().uiQueue.GetUIQueue(), SizeIs(1));
+
+    // As the level-up does when it closes.
+    Bare("FavorLevelUpForm").Close();
+    Model().uiQueue.CheckUIQueue();
+    game->WaitUntil([] { return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm); }, "the second level-up", 1s);
+    EXPECT_EQ(std::any_cast<v1::FavorReward>(Bare("FavorLevelUpForm").data).level(), 3);
+}
+
 // A change that comes while a pop-up is open waits in the queue; a level-up that comes while the banner shows waits
 // behind it; each comes in turn, and the banner outlives the drama that raised it.
 TEST_F(Displays, AFavorChangeAndALevelUpWaitTheirTurnAndNoneIsLost) {
