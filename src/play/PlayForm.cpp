@@ -8,6 +8,7 @@
 #include "core/form/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/video/SubtitleDisplay.h"
 #include "engine/video/VideoDisplay.h"
 #include "framework/LocalizationComponent.h"
@@ -240,6 +241,7 @@ void PlayForm::OnSetOpt() {
 
 // The input is read with no clip running too, so that a failure never traps the player.
 void PlayForm::OnUpdate(float, float) {
+    StepAsideForTheChat();
     controls_->FollowPointer();
     if (Input::Get().PointerWentDown()) OnPointerPress();
     if (Input::Get().TakeKey(Key::Escape) && !OnEscape()) return;
@@ -247,6 +249,15 @@ void PlayForm::OnUpdate(float, float) {
     if (player && !transport_->ReadKeys()) return;
     options_->ReadKeys();
     if (player) RunTriggers(*player);
+}
+
+// The chat covers the clip: its lines would only peek out around the chat, and the settings button would lie under the
+// chat's close button.
+void PlayForm::StepAsideForTheChat() {
+    const bool covers = handOff_.IsChatOpen();
+    if (covers == std::exchange(chatCovers_, covers)) return;
+    subtitlesUGUI->Object().Require<CanvasGroup>().SetAlpha(covers ? 0 : 1);
+    Find("Controls/btn_Set").SetActive(!covers);
 }
 
 void PlayForm::OnPointerPress() {

@@ -96,6 +96,7 @@ private:
     void HidePlayUI();
 
     void OnPointerPress();
+    void StepAsideForTheChat();
     // False when the key was meant for a form above this one.
     bool OnEscape();
     void RunTriggers(const VideoPlayer& player);
@@ -136,6 +137,7 @@ private:
     bool bVideoStart = false;
     bool bDisplayedDirectOpt = false;
     bool paused_ = false;
+    bool chatCovers_ = false;
 };
 
 }  // namespace reelpath

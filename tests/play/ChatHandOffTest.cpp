@@ -7,6 +7,7 @@
 #include "core/effects/BlurEffectManager.h"
 #include "core/sound/SoundExtension.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutTypes.h"
 #include "framework/SettingComponent.h"
 #include "framework/event/EventComponent.h"
@@ -124,10 +125,16 @@ TEST_F(ChatHandOffTest, AChatOverThePausedClipHoldsItUntilTheEndThenThePassWaits
     EXPECT_EQ(log.Take("blurred picture"), 0);
     game->Advance(2s);
     EXPECT_NEAR(Player().Time(), paused, 0.01);
+    // The clip's lines and the settings button step aside for the chat.
+    const auto subtitlesAlpha = [] { return Widgets::Find("PlayForm:Subtitles").Require<CanvasGroup>().Alpha(); };
+    EXPECT_EQ(subtitlesAlpha(), 0);
+    EXPECT_FALSE(game->IsShown("PlayForm:**/btn_Set"));
 
     Show(2, 4301);
     game->Click(kEnd);
     game->WaitUntil([&] { return Player().IsPlaying(); }, "the clip again");
+    EXPECT_EQ(subtitlesAlpha(), 1);
+    EXPECT_TRUE(game->IsShown("PlayForm:**/btn_Set"));
     EXPECT_NEAR(Player().Time(), paused, 0.1);
     EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
     game->WaitClip("dead_end");
