@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutTypes.h"
 #include "framework/SettingComponent.h"
 #include "framework/event/EventComponent.h"
+#include "play/PlayForm.h"
 #include "play/PlayTest.h"
 
 namespace reelpath {
@@ -55,17 +56,24 @@ protected:
     static constexpr char kEnd[] = "ChatForm:BtnEnd";
 
     void SetUp() override {
-        // A special chat over its clip, which stops at its end under the chat.
+        // 45: a special chat over its clip, which stops at its end under the chat; 46: a chat due after its clip ends;
+        // 47: a chat opening a mixed run; 48: a combination whose second drama is a chat leading out of the story.
         moreRows["Story"] = R"({"Id":45,"chapter":1,"relativeId":450}
 {"Id":46,"chapter":1,"relativeId":460}
-{"Id":47,"chapter":1,"combination":2,"relativeId":3})";
+{"Id":47,"chapter":1,"combination":2,"relativeId":3}
+{"Id":48,"chapter":1,"combination":1,"relativeId":4})";
+        moreRows["Combination"] = R"({"Id":4,"dramaId":[480,481]})";
         moreRows["MixedCombination"] = R"({"Id":3,"Type":1,"dramaId":[470,471]})";
         moreRows["Drama"] = R"({"Id":450,"storyId":45,"videoId":"chat_special","task":8,"triggerTime":1,)"
                             R"("passNextId":140}
 {"Id":460,"storyId":46,"videoId":"chat_late","task":6,"backgroundType":2,"triggerTime":9,"taskVideoId":"wait",)"
                             R"("passNextId":140}
 {"Id":470,"storyId":47,"videoId":"chat_mixed","task":7,"backgroundType":2,"triggerTime":1,"passNextId":471}
-{"Id":471,"storyId":47,"videoId":"mixed_end","task":1})";
+{"Id":471,"storyId":47,"videoId":"mixed_end","task":1}
+{"Id":480,"storyId":48,"videoId":"combo_start","task":1,"passNextId":482}
+{"Id":482,"storyId":48,"videoId":"combo_chat","task":6,"backgroundType":2,"triggerTime":1,"taskVideoId":"wait",)"
+                            R"("passNextId":140}
+{"Id":481,"storyId":48,"videoId":"combo_end","task":1})";
         UseBareForm(kChat, R"(<Button name="BtnEnd" anchor="bottom-right" pos="-120 60" size="160 60")"
                            R"( onClick="OnClickEnd"/><Button name="BtnClose" anchor="top-right" pos="-50 -50")"
                            R"( size="60 60" onClick="OnClickClose"/>)");
@@ -190,6 +198,29 @@ TEST_F(ChatHandOffTest, AChatInAMixedStoryPassesByItselfAndGoesOnInTheStory) {
                                         R"("3":{"messageId":[4701]},"5":{"messageId":[4705]}}}}])"));
     EXPECT_EQ(Last("pass_story").at("storyId"), 47);
     EXPECT_EQ(Last("start_story").at("storyId"), 47);
+}
+
+// Inside a combination story the chat passes its story with its own record only, and its way on leads out of the
+// story; the records gathered before it stay for a combined pass.
+TEST_F(ChatHandOffTest, AChatInACombinationPassesByItselfAndLeavesTheRecordsGathered) {
+    Open(48);
+    game->WaitClip("combo_start");
+    game->WaitClip("combo_chat");
+    game->WaitForm(kChat);
+    game->WaitClip("wait");
+    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+    Show(3, 4801);
+    game->Click(kEnd);
+    game->WaitClip("dead_end");
+    EXPECT_THAT(server.Requests("pass_story"), SizeIs(1));
+    EXPECT_EQ(Last("pass_story").at("storyId"), 48);
+    EXPECT_EQ(PassedItem(), Json::parse(R"([{"dramaId":482,"messages":[],"appMessages":{"list":{)"
+                                        R"("3":{"messageId":[4801]}}}}])"));
+    EXPECT_EQ(Last("start_story").at("storyId"), 14);
+    const auto& records = Widgets::FindForm("PlayForm").Require<PlayForm>().Router().comPassDrama;
+    ASSERT_THAT(records, SizeIs(1));
+    EXPECT_EQ(records[0].drama_id(), 480);
+    EXPECT_THAT(ChatStandIn::openings, ElementsAre(482));
 }
 
 TEST_F(ChatHandOffTest, ClosingTheChatReturnsToTheMapWithoutAPass) {

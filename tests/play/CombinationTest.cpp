@@ -14,22 +14,28 @@ protected:
         // 51: a combination whose first drama offers a way round back to itself, and a way on to its end.
         // 53: a combination with an ending, whose first drama leads nowhere.
         // 55: a combination that opens with the fixture's prompts, 2 of them needed; 56: one with prompts but none
-        // listed. 61: an Origin run of two dramas; 71 and 72: a CS run over two stories.
+        // listed. 59: a combination that opens with a clue hunt and goes on by direct options. 61: an Origin run of
+        // two dramas; 62: an Origin run of a clue hunt, direct options and its end; 71 and 72: a CS run over two
+        // stories.
         moreRows["Story"] = R"({"Id":51,"chapter":1,"combination":1,"relativeId":5}
 {"Id":53,"chapter":1,"combination":1,"relativeId":6,"endingID":1}
 {"Id":55,"chapter":1,"combination":1,"relativeId":8}
 {"Id":56,"chapter":1,"combination":1,"relativeId":9}
 {"Id":57,"chapter":1,"combination":1,"relativeId":99}
 {"Id":58,"chapter":1,"combination":2,"relativeId":99}
+{"Id":59,"chapter":1,"combination":1,"relativeId":10}
 {"Id":61,"chapter":1,"combination":2,"relativeId":6}
+{"Id":62,"chapter":1,"combination":2,"relativeId":8}
 {"Id":71,"chapter":1,"combination":2,"relativeId":7}
 {"Id":72,"chapter":1,"combination":2,"relativeId":7})";
         moreRows["Combination"] = R"({"Id":5,"dramaId":[510,513]}
 {"Id":6,"dramaId":[530,531]}
 {"Id":8,"dramaId":[550,553]}
-{"Id":9,"dramaId":[560,553]})";
+{"Id":9,"dramaId":[560,553]}
+{"Id":10,"dramaId":[590,592]})";
         moreRows["MixedCombination"] = R"({"Id":6,"Type":1,"dramaId":[610,611]}
-{"Id":7,"Type":2,"dramaId":[710,720]})";
+{"Id":7,"Type":2,"dramaId":[710,720]}
+{"Id":8,"Type":1,"dramaId":[620,622]})";
         moreRows["Drama"] = R"({"Id":510,"storyId":51,"videoId":"c_open","task":3,"reward":"3:5:10",)"
                             R"("option1":108,"next1":511,"option2":109,"next2":512}
 {"Id":511,"storyId":51,"videoId":"c_round","task":1,"passNextId":510,"reward":"3:5:4"}
@@ -45,8 +51,18 @@ protected:
 {"Id":560,"storyId":56,"videoId":"c_no_prompts","task":5,"reach":"1","passNextId":551,"failNextId":552}
 {"Id":570,"storyId":57,"videoId":"c_orphan","task":1,"passNextId":140}
 {"Id":580,"storyId":58,"videoId":"m_orphan","task":1,"passNextId":140}
+{"Id":590,"storyId":59,"videoId":"c_clues","task":4,"SpecialId":[411,413],"reach":"3:2",)"
+                            R"("taskVideoId":"wait","passNextId":591}
+{"Id":591,"storyId":59,"videoId":"c_direct","task":2,"triggerTime":1,"taskVideoId":"wait",)"
+                            R"("option1":108,"next1":592,"option2":109,"next2":140}
+{"Id":592,"storyId":59,"videoId":"c_end","task":1,"passNextId":140,"failNextId":110}
 {"Id":610,"storyId":61,"videoId":"m_first","task":1,"passNextId":611,"reward":"3:6:5"}
 {"Id":611,"storyId":61,"videoId":"m_end","task":1,"passNextId":110,"failNextId":140}
+{"Id":620,"storyId":62,"videoId":"m_clues","task":4,"SpecialId":[411,413],"reach":"3:2",)"
+                            R"("taskVideoId":"wait","passNextId":621}
+{"Id":621,"storyId":62,"videoId":"m_direct","task":2,"triggerTime":1,"taskVideoId":"wait",)"
+                            R"("option1":108,"next1":140,"option2":109,"next2":622}
+{"Id":622,"storyId":62,"videoId":"m_end","task":1,"passNextId":110,"failNextId":140}
 {"Id":710,"storyId":71,"videoId":"cs_prompts","task":5,"passNextId":140,"failNextId":140}
 {"Id":720,"storyId":72,"videoId":"cs_end","task":1,"passNextId":110,"failNextId":140})";
     }
@@ -73,6 +89,22 @@ protected:
     void Choose(int option) {
         game->WaitShown(Option(option));
         game->Click(Option(option));
+    }
+    // Finds the fixture's two information clues by clicking them, which opens the hunt's end button.
+    void HuntClues(const char* clip) {
+        game->WaitClip(clip);
+        game->WaitClip("wait");
+        for (const int clue : {411, 413}) {
+            const std::string item = fmt::format("PlayForm:Clues/Items/{}", clue);
+            game->WaitShown(item);
+            // The labels fade in, and the items take the pointer once they have.
+            game->Advance(1.2s);
+            game->Click(item);
+            game->WaitShown("PlayForm:CollectUI");
+            game->Click("PlayForm:CollectUI/Root/BtnClose");
+        }
+        game->WaitShown("PlayForm:Clues/btn_clue_end");
+        game->Click("PlayForm:Clues/btn_clue_end");
     }
 };
 
@@ -133,6 +165,40 @@ TEST_F(Combinations, PromptsInACombinationPickTheirBranchByTheHitsWithNoRequest)
     Leave();
     Open(56);
     game->WaitClip("c_won");
+}
+
+TEST_F(Combinations, AClueHuntAndDirectOptionsInACombinationAreRecordedForItsOnePass) {
+    EvaluateAs(v1::REACHED, 0);
+    Open(59);
+    HuntClues("c_clues");
+    game->WaitClip("c_direct");
+    Choose(1);
+    game->WaitClip("c_end");
+    EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
+    game->WaitClip("dead_end");
+    EXPECT_THAT(server.Requests("pass_story"), SizeIs(1));
+    EXPECT_EQ(Last("pass_story").at("storyId"), 59);
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([
+        {"dramaId":590,"messages":[],"clue":{"clueIds":[411,413]}},{"dramaId":591,"optId":1,"messages":[]},
+        {"dramaId":592,"messages":[]}])"));
+    EXPECT_THAT(Entered(), ElementsAre(59, 14));
+}
+
+TEST_F(Combinations, AClueHuntAndDirectOptionsInAMixedRunPassEachDramaByItself) {
+    EvaluateAs(v1::GENERAL, 0);
+    Open(62);
+    HuntClues("m_clues");
+    game->WaitClip("m_direct");
+    EXPECT_EQ(Last("pass_story").at("item"),
+              Json::parse(R"([{"dramaId":620,"messages":[],"clue":{"clueIds":[411,413]}}])"));
+    Choose(2);
+    game->WaitClip("m_end");
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([{"dramaId":621,"optId":2,"messages":[]}])"));
+    // Short of its target the run's end takes its other way.
+    game->WaitClip("dead_end");
+    EXPECT_EQ(Last("pass_story").at("item"), Json::parse(R"([{"dramaId":622,"messages":[]}])"));
+    EXPECT_THAT(server.Requests("pass_story"), SizeIs(3));
+    EXPECT_THAT(Entered(), ElementsAre(62, 62, 62, 14));
 }
 
 TEST_F(Combinations, ACombinedPassThatFailsOrBringsNoEvaluationLeavesTheReturnButton) {
