@@ -1,12 +1,12 @@
-// A band of light that sweeps across the image beside it, as over glossy paper.
+// A band of light that sweeps across the image beside it, as over glossy paper. The factor is where the band is: at 0
+// before the image, at 1 past it.
 #pragma once
 
-#include "engine/render/Material.h"
-#include "engine/scene/Component.h"
+#include "core/effects/ImageEffect.h"
 
 namespace reelpath {
 
-class UIShiny : public Component {
+class UIShiny : public ImageEffect {
 public:
     struct Look {
         // Of the band, as a fraction of the image's diagonal.
@@ -19,16 +19,6 @@ public:
 
     // Puts the effect on the image, with the band not yet in sight.
     void SetUp(Look look);
-    void Remove();
-    bool IsApplied() const;
-
-    // Where the band is: at 0 before the image, at 1 past it.
-    float EffectFactor() const { return effectFactor_; }
-    void SetEffectFactor(float factor);
-
-private:
-    MaterialPtr material_;
-    float effectFactor_ = 0;
 };
 
 }  // namespace reelpath
