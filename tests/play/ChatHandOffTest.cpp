@@ -1,15 +1,10 @@
 // Chat dramas handed from the play screen to a stand-in chat screen and back, by real clicks and keys: when the chat
 // opens over the running or the paused clip, what the drama's pass then carries, and where the story goes.
-#include "core/AssetUtility.h"
-#include "core/Const.h"
 #include "core/GameManager.h"
 #include "core/content/Rows.h"
 #include "core/effects/BlurEffectManager.h"
-#include "core/sound/SoundExtension.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutTypes.h"
-#include "framework/SettingComponent.h"
 #include "framework/event/EventComponent.h"
 #include "play/PlayForm.h"
 #include "play/PlayTest.h"
@@ -153,12 +148,7 @@ TEST_F(ChatHandOffTest, AChatOverThePausedClipHoldsItUntilTheEndThenThePassWaits
 }
 
 TEST_F(ChatHandOffTest, TheVoiceStopsWithThePausedClipAndGoesOnInStepWithIt) {
-    server.ServeFile("chat_paused.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
-    gameFolder.Write("Media/gamemain/res/mansound/chat_paused.dat", "");
-    gameFolder.Write(AssetUtility::GetManSoundAsset("chat_paused"),
-                     ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
-    GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
-    const AudioSource& voice = *SoundExtension::ManSoundSource();
+    const AudioSource& voice = GiveAVoiceTo("chat_paused");
 
     Open(43);
     game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice");

@@ -1,10 +1,5 @@
-#include "core/AssetUtility.h"
-#include "core/Const.h"
 #include "core/content/Rows.h"
-#include "core/sound/SoundExtension.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/system/Window.h"
-#include "framework/SettingComponent.h"
 #include "play/PlayTest.h"
 
 namespace reelpath {
@@ -189,12 +184,7 @@ TEST_F(PlayScreen, APlainStoryThatLeadsIntoItselfStops) {
 }
 
 TEST_F(PlayScreen, TheVoiceFollowsThePictureAndEndsWithItsClip) {
-    server.ServeFile("plain.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
-    gameFolder.Write("Media/gamemain/res/mansound/plain.dat", "");
-    gameFolder.Write(AssetUtility::GetManSoundAsset("plain"),
-                     ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
-    GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
-    const AudioSource& voice = *SoundExtension::ManSoundSource();
+    const AudioSource& voice = GiveAVoiceTo("plain");
     const auto expectInStep = [&] {
         game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice");
         game->Step(3);

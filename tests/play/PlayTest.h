@@ -5,6 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AssetUtility.h"
+#include "core/Const.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/SettingComponent.h"
 #include "playtest/Ffmpeg.h"
 #include "support/GameTest.h"
 
@@ -38,6 +43,16 @@ protected:
         Model().SignIn("secret-token", "7");
         Model().SetUserData({});
         Model().chapterData.emplace().add_chapters()->set_id(1);
+    }
+
+    // The clip gets the sample's first picture and voice, and the player has the voice on; gives the voice's source.
+    const AudioSource& GiveAVoiceTo(const std::string& clip) {
+        server.ServeFile(clip + ".mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
+        gameFolder.Write(fmt::format("Media/gamemain/res/mansound/{}.dat", clip), "");
+        gameFolder.Write(AssetUtility::GetManSoundAsset(clip),
+                         ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
+        GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
+        return *SoundExtension::ManSoundSource();
     }
 
     static ServerReply Finished(int storyId, v1::StoryStatus status, std::string_view more = "") {

@@ -1,10 +1,5 @@
 // The transport controls of the play screen, played with keys and clicks.
-#include "core/AssetUtility.h"
-#include "core/Const.h"
-#include "core/sound/SoundExtension.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "framework/SettingComponent.h"
 #include "play/PlayTest.h"
 
 namespace reelpath {
@@ -78,12 +73,7 @@ TEST_F(Transport, SpacePausesAndAKeyTooSoonAfterTheLastIsIgnored) {
 }
 
 TEST_F(Transport, PausingStopsTheVoiceAndPlayingBringsItBackInStep) {
-    server.ServeFile("plain.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
-    gameFolder.Write("Media/gamemain/res/mansound/plain.dat", "");
-    gameFolder.Write(AssetUtility::GetManSoundAsset("plain"),
-                     ReadFile(gameFolder / AssetUtility::GetManSoundAsset("c1_arrival")));
-    GameManager::Setting().SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), true);
-    const AudioSource& voice = *SoundExtension::ManSoundSource();
+    const AudioSource& voice = GiveAVoiceTo("plain");
     Open(11);
     game->WaitUntil([&] { return voice.IsPlaying(); }, "the voice");
     game->Advance(1s);
