@@ -1,6 +1,7 @@
 #include "app/FormRegistry.h"
 
 #include "collection/AchievementReachForm.h"
+#include "collection/FavorEventForm.h"
 #include "collection/FavorLevelUpForm.h"
 #include "collection/OptUnlockTipsForm.h"
 #include "collection/PhotoPreviewForm.h"
@@ -15,14 +16,22 @@
 #include "play/CsResultForm.h"
 #include "play/PlayForm.h"
 #include "play/chat/ChatForm.h"
+#include "story/ChapterEndForm.h"
+#include "story/ChapterForm.h"
+#include "story/EndingForm.h"
+#include "story/StorylineForm.h"
 
 namespace reelpath {
 
 void AddFormTypes(LayoutTypes& types) {
     types.Add<AchievementReachForm>("AchievementReachForm");
+    types.Add<ChapterEndForm>("ChapterEndForm");
+    types.Add<ChapterForm>("ChapterForm");
     types.Add<ChatForm>("ChatForm");
     types.Add<CsResultForm>("CsResultForm");
     types.Add<DialogForm>("DialogForm");
+    types.Add<EndingForm>("EndingForm");
+    types.Add<FavorEventForm>("FavorEventForm");
     types.Add<FavorLevelUpForm>("FavorLevelUpForm");
     types.Add<LaunchForm>("LaunchForm");
     types.Add<LoadingUIForm>("LoadingUIForm");
@@ -33,6 +42,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<PlayForm>("PlayForm");
     types.Add<RewardGetForm>("RewardGetForm");
     types.Add<SteamDialogForm>("SteamDialogForm");
+    types.Add<StorylineForm>("StorylineForm");
     types.Add<TokenInvalidForm>("TokenInvalidForm");
 }
 

@@ -1,4 +1,5 @@
 #include "core/DataTableExtension.h"
+#include "net/Characters.h"
 #include "net/ModelTest.h"
 
 namespace reelpath {
@@ -183,6 +184,24 @@ TEST_F(PlayerModel, FavorReachesLevels) {
     EXPECT_EQ(model.userdata->characters_size(), 2);
     EXPECT_EQ(model.GetCharacterFavor(1), 500);
     EXPECT_EQ(model.GetCharacterFavor(2), 7);
+}
+
+TEST_F(PlayerModel, FavorProgressIsWithinTheLevelAndFullAtTheTop) {
+    Receive("{}");
+    for (const auto& [favor, text] :
+         {std::pair(5, "5/10"), {10, "0/20"}, {29, "19/20"}, {30, "20/20"}, {99, "20/20"}}) {
+        SetFavor(1, favor);
+        EXPECT_EQ(FavorProgressText(model, 1), text) << favor;
+    }
+}
+
+TEST_F(PlayerModel, CharactersWithoutASortComeLastById) {
+    StartWith({{"Character",
+                {R"({"Id":1,"sort":0})", R"({"Id":2,"sort":3})", R"({"Id":3,"sort":-1})", R"({"Id":4,"sort":1})",
+                 R"({"Id":5,"sort":3})"}}});
+    std::vector<int> ids;
+    for (const DRCharacter* character : CharactersInDisplayOrder()) ids.push_back(character->Id);
+    EXPECT_THAT(ids, ElementsAre(4, 2, 5, 1, 3));
 }
 
 TEST_F(PlayerModel, FavorMayReachNoLevel) {

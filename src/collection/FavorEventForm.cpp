@@ -1,0 +1,3 @@
+#include "collection/FavorEventForm.h"
+
+namespace reelpath {}  // namespace reelpath

@@ -1,0 +1,3 @@
+#include "story/ChapterEndForm.h"
+
+namespace reelpath {}  // namespace reelpath

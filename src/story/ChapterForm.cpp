@@ -1,0 +1,3 @@
+#include "story/ChapterForm.h"
+
+namespace reelpath {}  // namespace reelpath

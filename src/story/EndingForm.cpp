@@ -1,0 +1,3 @@
+#include "story/EndingForm.h"
+
+namespace reelpath {}  // namespace reelpath
