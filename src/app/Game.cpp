@@ -12,6 +12,7 @@
 #include "media/MediaPlayerComponent.h"
 #include "media/MediaTypes.h"
 #include "net/PlayerDataModel.h"
+#include "story/StoryTypes.h"
 
 namespace reelpath {
 
@@ -27,6 +28,7 @@ Game::Game(const Options& options) : engine_(options.engine), scenes_(AssetUtili
     AddFrameworkTypes(types);
     AddCoreTypes(types);
     AddMediaTypes(types);
+    AddStoryTypes(types);
     AddFormTypes(types);
     types.Add<GameProcedures>("GameProcedures");
     types.Add<QavlUserListenerProxyCustom>("QavlUserListenerProxyCustom");
