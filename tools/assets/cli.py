@@ -5,10 +5,10 @@ import sys
 from collections.abc import Iterator
 from pathlib import Path
 
-from . import checks, clips, copies, runner, sounds, sprites, tables, words
+from . import checks, clips, copies, runner, sounds, sprites, storymaps, tables, words
 from .job import BuildError, Faults, Job, Sources
 
-KINDS = (sounds, sprites, copies, tables, words, clips)
+KINDS = (sounds, sprites, copies, tables, words, storymaps, clips)
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 SYSTEM_FONTS = Path("/usr/share/fonts/opentype/noto")

@@ -1,0 +1,215 @@
+"""Places a directed graph in columns, left to right, for drawing: the story maps' layered layout.
+
+A node's column is its longest distance from the start, once the edges that close a cycle are turned round, so that
+every edge leads at least one column on. An edge that spans several columns passes through a free slot in each one
+between. Barycentre sweeps then order each column to cut crossings, and each slot gets the whole row closest to its
+neighbours', so that lines run as straight as they can. Slots of one column never share a row, so nodes never overlap.
+"""
+
+import math
+from collections.abc import Hashable
+from dataclasses import dataclass
+
+SWEEPS = 8
+ROW_PASSES = 3
+
+Edge = tuple[int, int]
+Spot = tuple[int, int]  # A column, and a row: 0 is the start's, up is positive.
+
+
+@dataclass(frozen=True)
+class Placement:
+    nodes: dict[int, Spot]  # In the order of a depth-first walk from the start.
+    paths: dict[Edge, list[Spot]]  # Each edge's slots, from its source to its target.
+
+
+def place(start: int, edges: list[Edge]) -> Placement:
+    """`edges` are distinct, none leads from a node to itself, and the start reaches every source."""
+    order, back = _walk(start, edges)
+    forward = list(dict.fromkeys((b, a) if (a, b) in back else (a, b) for a, b in edges))
+    columns = _columns(order, forward)
+
+    # Each forward edge becomes a chain of hops between neighbouring columns, through slots of its own.
+    chains: dict[Edge, list[Hashable]] = {}
+    slots: list[list[Hashable]] = [[] for _ in range(max(columns.values()) + 1)]
+    for node in order:
+        slots[columns[node]].append(node)
+    for source, target in forward:
+        between = [("via", source, target, column) for column in range(columns[source] + 1, columns[target])]
+        chains[source, target] = [source, *between, target]
+        for slot, column in zip(between, range(columns[source] + 1, columns[target])):
+            slots[column].append(slot)
+    hops = [(chain[at], chain[at + 1]) for chain in chains.values() for at in range(len(chain) - 1)]
+
+    _order(slots, hops)
+    rows = _rows(slots, hops)
+    column_of = {slot: column for column, column_slots in enumerate(slots) for slot in column_slots}
+    paths = {}
+    for source, target in edges:
+        chain = chains[source, target] if (source, target) in chains else chains[target, source][::-1]
+        paths[source, target] = [(column_of[slot], rows[slot]) for slot in chain]
+    return Placement({node: (columns[node], rows[node]) for node in order}, paths)
+
+
+def crossings(paths: dict[Edge, list[Spot]]) -> int:
+    """How many times two lines cross between neighbouring columns, counted from where their slots stand."""
+    pieces = {tuple(sorted(piece)) for path in paths.values() for piece in zip(path, path[1:])}
+    gaps: dict[int, list[tuple[int, int]]] = {}
+    for (column, row), (_, next_row) in pieces:
+        gaps.setdefault(column, []).append((-row, -next_row))
+    return sum(_inversions(pairs) for pairs in gaps.values())
+
+
+def _walk(start: int, edges: list[Edge]) -> tuple[list[int], set[Edge]]:
+    """The nodes in depth-first pre-order, and the edges that lead back to a node still being walked."""
+    children: dict[int, list[int]] = {}
+    for source, target in edges:
+        children.setdefault(source, []).append(target)
+    order, back, walking, seen = [start], set(), {start}, {start}
+    stack = [(start, iter(children.get(start, [])))]
+    while stack:
+        node, untried = stack[-1]
+        child = next(untried, None)
+        if child is None:
+            walking.discard(node)
+            stack.pop()
+        elif child in walking:
+            back.add((node, child))
+        elif child not in seen:
+            order.append(child)
+            seen.add(child)
+            walking.add(child)
+            stack.append((child, iter(children.get(child, []))))
+    return order, back
+
+
+def _columns(order: list[int], forward: list[Edge]) -> dict[int, int]:
+    parents: dict[int, list[int]] = {node: [] for node in order}
+    for source, target in forward:
+        parents[target].append(source)
+    columns: dict[int, int] = {}
+
+    def column(node: int) -> int:
+        # Iterative, so that a long chain of stories cannot exhaust the stack.
+        pending = [node]
+        while pending:
+            last = pending[-1]
+            missing = [parent for parent in parents[last] if parent not in columns]
+            if missing:
+                pending += missing
+                continue
+            columns[last] = max((columns[parent] + 1 for parent in parents[last]), default=0)
+            pending.pop()
+        return columns[node]
+
+    for node in order:
+        column(node)
+    return columns
+
+
+def _order(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> None:
+    """Reorders each column in place to cross as few hops as the sweeps find, keeping the best order seen."""
+    before = {slot: [] for column in slots for slot in column}
+    after = {slot: [] for column in slots for slot in column}
+    for source, target in hops:
+        after[source].append(target)
+        before[target].append(source)
+
+    best, fewest = [list(column) for column in slots], _count(slots, hops)
+    for sweep in range(SWEEPS):
+        downwards = sweep % 2 == 0
+        sequence = range(1, len(slots)) if downwards else range(len(slots) - 2, -1, -1)
+        for column in sequence:
+            neighbours = before if downwards else after
+            position = {slot: index for index, slot in enumerate(slots[column - 1 if downwards else column + 1])}
+
+            def centre(indexed: tuple[int, Hashable]) -> tuple[float, int]:
+                index, slot = indexed
+                found = [position[other] for other in neighbours[slot]]
+                return (sum(found) / len(found) if found else index), index
+
+            slots[column] = [slot for _, slot in sorted(enumerate(slots[column]), key=centre)]
+        if (count := _count(slots, hops)) < fewest:
+            best, fewest = [list(column) for column in slots], count
+    slots[:] = best
+    _transpose(slots, hops)
+
+
+def _transpose(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> None:
+    """Swaps neighbours within a column while that removes crossings."""
+    improved = True
+    while improved:
+        improved = False
+        for column in slots:
+            for index in range(len(column) - 1):
+                present = _count(slots, hops)
+                column[index], column[index + 1] = column[index + 1], column[index]
+                if _count(slots, hops) < present:
+                    improved = True
+                else:
+                    column[index], column[index + 1] = column[index + 1], column[index]
+
+
+def _count(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> int:
+    """Crossings of hops in the same gap between columns; hops that share an end never cross."""
+    column_of = {slot: column for column, column_slots in enumerate(slots) for slot in column_slots}
+    position = {slot: index for column in slots for index, slot in enumerate(column)}
+    gaps: dict[int, list[tuple[int, int]]] = {}
+    for source, target in hops:
+        gaps.setdefault(column_of[source], []).append((position[source], position[target]))
+    return sum(_inversions(pairs) for pairs in gaps.values())
+
+
+def _inversions(pairs: list[tuple[int, int]]) -> int:
+    return sum((s0 - s1) * (t0 - t1) < 0 for index, (s0, t0) in enumerate(pairs) for s1, t1 in pairs[index + 1 :])
+
+
+def _rows(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> dict[Hashable, int]:
+    """Rows top to bottom in each column's order, each near the mean of the rows it links to."""
+    before = {slot: [] for column in slots for slot in column}
+    after = {slot: [] for column in slots for slot in column}
+    for source, target in hops:
+        after[source].append(target)
+        before[target].append(source)
+
+    rows = {}
+    for column in slots:
+        rows |= {slot: (len(column) - 1) // 2 - index for index, slot in enumerate(column)}
+
+    def settle(column: list[Hashable], neighbours: dict[Hashable, list[Hashable]]) -> None:
+        wanted = [_mean([rows[other] for other in neighbours[slot]], rows[slot]) for slot in column]
+        rows.update(zip(column, _closest_rows(wanted)))
+
+    # The start's column is never moved, so the start stays on row 0.
+    for _ in range(ROW_PASSES):
+        for column in slots[1:]:
+            settle(column, before)
+        for column in slots[-2:0:-1]:
+            settle(column, after)
+    for column in slots[1:]:
+        settle(column, before)
+    return rows
+
+
+def _mean(values: list[int], otherwise: float) -> float:
+    return sum(values) / len(values) if values else otherwise
+
+
+def _closest_rows(wanted: list[float]) -> list[int]:
+    """Whole rows, falling from the first to the last, as near to `wanted` as they can be in sum.
+
+    With s = row + index the rows only have to be non-increasing, which pooling adjacent violators solves.
+    """
+    blocks: list[list[float]] = []
+    for index, value in enumerate(wanted):
+        blocks.append([value + index])
+        while len(blocks) > 1 and _median(blocks[-2]) < _median(blocks[-1]):
+            last = blocks.pop()
+            blocks[-1] += last
+    shifted = [math.floor(_median(block) + 0.5) for block in blocks for _ in block]
+    return [value - index for index, value in enumerate(shifted)]
+
+
+def _median(values: list[float]) -> float:
+    ordered = sorted(values)
+    return ordered[(len(ordered) - 1) // 2]
