@@ -1,0 +1,50 @@
+// The asset builder lays out each chapter's map from the tables, while the map screen shows what the game's own graph
+// builder finds in them. On the sample, the two must agree on every node and every line.
+#include <set>
+
+#include "core/DataTableExtension.h"
+#include "core/content/RowRules.h"
+#include "engine/system/Files.h"
+#include "engine/ui/LayoutTemplates.h"
+#include "net/ChapterGraph.h"
+#include "support/GameTest.h"
+
+namespace reelpath {
+namespace {
+
+using Names = std::set<std::string>;
+
+class StoryMaps : public UnstartedGameTest {};
+
+Names ChildNames(pugi::xml_node layer) {
+    Names names;
+    for (const pugi::xml_node child : layer.children()) names.insert(child.attribute("name").value());
+    return names;
+}
+
+TEST_F(StoryMaps, EachChapterHasTheNodesAndLinesOfTheGamesGraph) {
+    Start();
+    const auto chapters = Table<DRChapter>().GetAllDataRows();
+    ASSERT_FALSE(chapters.empty());
+    for (const DRChapter& chapter : chapters) {
+        SCOPED_TRACE(chapter.Id);
+        const Graph graph = BuildChapterGraph(chapter.Id);
+        Names nodes, lines;
+        for (const int story : graph.FindAllNodesWithBranch(StartStoryId(chapter, Table<DRStory>()))) {
+            nodes.insert(std::to_string(story));
+            for (const int next : graph.GetChildren(story)) {
+                if (next != story) lines.insert(fmt::format("{}_{}", story, next));
+            }
+        }
+
+        const Path file = Path(REELPATH_GAME_DIR) / fmt::format("Resources/Storyline_{}.xml", chapter.Id);
+        const pugi::xml_document layout = ParseXml(ReadFile(file));
+        const pugi::xml_node root = layout.child("Object");
+        EXPECT_EQ(root.attribute("name").value(), fmt::format("Storyline_{}", chapter.Id));
+        EXPECT_EQ(ChildNames(root.find_child_by_attribute("name", "Node")), nodes);
+        EXPECT_EQ(ChildNames(root.find_child_by_attribute("name", "Line")), lines);
+    }
+}
+
+}  // namespace
+}  // namespace reelpath
