@@ -117,6 +117,9 @@ class Edges(unittest.TestCase):
                 storymaps.chapter_graph(1, rows(stories, {}, chapters={1: {"openId": open_id}}), Path("Chapter.toml"))
             self.assertEqual(str(raised.exception), f"Chapter.toml: row 1: openId names the story {open_id}, {cause}")
         self.assertIsNone(storymaps.chapter_graph(3, rows(stories, {}, chapters={3: {}}), Path("Chapter.toml")))
+        # The check of the columns already tells of an openId that names no row.
+        found = storymaps.faults(rows(stories, {}, chapters={1: {"openId": 9}, 2: {"openId": 1}}), Path("Chapter.toml"))
+        self.assertEqual(list(map(str, found)), ["Chapter.toml: row 2: openId names the story 1, which is of chapter 1"])
 
 
 class Placing(unittest.TestCase):

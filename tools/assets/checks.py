@@ -3,7 +3,7 @@
 import re
 from collections.abc import Container, Iterator
 
-from . import clips, tables
+from . import clips, storymaps, tables
 from .columns import COLUMNS, Column
 from .job import BuildError, Faults, Sources, toml_files
 
@@ -59,6 +59,7 @@ def check(sources: Sources) -> None:
                     causes.append(f"{column} names the {where} {what!r}, which does not exist")
             faults += [BuildError(files[table], f"row {row_id}: {cause}") for cause in causes]
 
+    faults += storymaps.faults(fitting, files["Chapter"])
     for name, user in FIXED_CLIPS.items():
         if story["Story"] and name not in known["clip"]:
             faults.append(BuildError(sources.clips, f'there is no clip "{name}", which {user} plays'))

@@ -49,8 +49,21 @@ def jobs(sources: Sources) -> Iterator[Job]:
             yield Job([f"game/Resources/Storyline_{chapter_id}.xml"], files, partial(_write, recipe), recipe=recipe)
 
 
-def chapter_graph(chapter_id: int, rows: dict[str, dict[int, dict]], chapter_file: Path) -> dict | None:
-    """The start story and the lines of the chapter's map; None for a chapter without stories."""
+def faults(rows: dict[str, dict[int, dict]], chapter_file: Path) -> list[BuildError]:
+    """The chapters whose start the map cannot begin at, but for an `openId` of no row, which the columns' check tells."""
+    found = []
+    for chapter_id, chapter in rows["Chapter"].items():
+        if chapter.get("openId", 0) > 0 and chapter["openId"] not in rows["Story"]:
+            continue
+        try:
+            start_story(chapter_id, rows, chapter_file)
+        except BuildError as fault:
+            found.append(fault)
+    return found
+
+
+def start_story(chapter_id: int, rows: dict[str, dict[int, dict]], chapter_file: Path) -> int | None:
+    """As the game finds it: `openId`, or else the chapter's lowest story. None for a chapter without stories."""
     stories = rows["Story"]
     own = [story_id for story_id, story in stories.items() if story.get("chapter") == chapter_id]
     if not own:
@@ -59,10 +72,18 @@ def chapter_graph(chapter_id: int, rows: dict[str, dict[int, dict]], chapter_fil
     if stories.get(start, {}).get("chapter") != chapter_id:
         where = f"of chapter {stories[start].get('chapter')}" if start in stories else "missing"
         raise BuildError(chapter_file, f"row {chapter_id}: openId names the story {start}, which is {where}")
+    return start
 
+
+def chapter_graph(chapter_id: int, rows: dict[str, dict[int, dict]], chapter_file: Path) -> dict | None:
+    """The start story and the lines of the chapter's map; None for a chapter without stories."""
+    start = start_story(chapter_id, rows, chapter_file)
+    if start is None:
+        return None
     edges = _Edges(rows)
-    for story_id in own:
-        edges.leave(story_id)
+    for story_id, story in rows["Story"].items():
+        if story.get("chapter") == chapter_id:
+            edges.leave(story_id)
     reached = set(walk(start, edges.found))
     lines = [edge for edge in dict.fromkeys(edges.found) if edge[0] != edge[1] and edge[0] in reached]
     return {"start": start, "lines": lines}
