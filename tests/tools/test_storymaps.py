@@ -119,7 +119,8 @@ class Edges(unittest.TestCase):
         self.assertIsNone(storymaps.chapter_graph(3, rows(stories, {}, chapters={3: {}}), Path("Chapter.toml")))
         # The check of the columns already tells of an openId that names no row.
         found = storymaps.faults(rows(stories, {}, chapters={1: {"openId": 9}, 2: {"openId": 1}}), Path("Chapter.toml"))
-        self.assertEqual(list(map(str, found)), ["Chapter.toml: row 2: openId names the story 1, which is of chapter 1"])
+        self.assertEqual([str(fault) for fault in found],
+                         ["Chapter.toml: row 2: openId names the story 1, which is of chapter 1"])
 
 
 class Placing(unittest.TestCase):
@@ -184,7 +185,8 @@ class Bands(unittest.TestCase):
             with self.subTest(name):
                 width = 2 * 300
                 found = storymaps.area(width, {node: (x - width / 2 + 300, y) for node, (x, y) in nodes.items()})
-                self.assertEqual((found.top, found.bottom, found.limit_x, found.limit_y), (top, bottom, limit_x, limit_y))
+                self.assertEqual((found.top, found.bottom), (top, bottom))
+                self.assertEqual((found.limit_x, found.limit_y), (limit_x, limit_y))
 
 
 def layout_tree(text):
@@ -282,5 +284,6 @@ class StoryMapBuilds(BuilderTest):
         self.assertEqual(self.build(), {"Assets/GameMain/Res/DataTables/Drama.json", "Resources/Storyline_2.xml"})
         self.assertEqual(self.layout(2)[2].findall("Object"), [])
 
-        message = self.refusal("sample/Tables/Chapter.toml", self.tables["Chapter"].replace("openId = 10", "openId = 20"))
+        chapters = self.tables["Chapter"].replace("openId = 10", "openId = 20")
+        message = self.refusal("sample/Tables/Chapter.toml", chapters)
         self.assertIn("Chapter.toml: row 1: openId names the story 20, which is of chapter 2", message)

@@ -50,7 +50,7 @@ def jobs(sources: Sources) -> Iterator[Job]:
 
 
 def faults(rows: dict[str, dict[int, dict]], chapter_file: Path) -> list[BuildError]:
-    """The chapters whose start the map cannot begin at, but for an `openId` of no row, which the columns' check tells."""
+    """The chapters whose start the map cannot begin at. An `openId` that names no row is told by the columns' check."""
     found = []
     for chapter_id, chapter in rows["Chapter"].items():
         if chapter.get("openId", 0) > 0 and chapter["openId"] not in rows["Story"]:
@@ -222,9 +222,9 @@ def layout(chapter_id: int, start: int, lines: list[tuple[int, int]]) -> str:
     for source, target in lines:
         written.append(f'    <Object name="{source}_{target}">')
         path = [point(*spot) for spot in placed.paths[source, target]]
-        for name, sprite in LINE_SPRITES.items():
-            written.append(f'      <Object name="{name}">')
-            written += [f"        {_segment(index, sprite, *piece)}" for index, piece in enumerate(_pieces(path))]
+        for look in LINE_SPRITES:
+            written.append(f'      <Object name="{look}">')
+            written += [f"        {_segment(index, look, *piece)}" for index, piece in enumerate(_pieces(path))]
             written.append("      </Object>")
         written.append("    </Object>")
     written.append("  </Object>")
@@ -251,9 +251,9 @@ def _pieces(path: list[tuple[float, float]]) -> Iterator[tuple[tuple[float, floa
         yield from zip(points, points[1:])
 
 
-def _segment(index: int, sprite: str, start: tuple[float, float], end: tuple[float, float]) -> str:
+def _segment(index: int, look: str, start: tuple[float, float], end: tuple[float, float]) -> str:
     (x0, y0), (x1, y1) = start, end
-    width = LINE_WIDTHS[next(name for name, used in LINE_SPRITES.items() if used == sprite)]
+    sprite, width = LINE_SPRITES[look], LINE_WIDTHS[look]
     # Longer by a cap at each end, so that the caps of two pieces overlap where they meet.
     length = math.hypot(x1 - x0, y1 - y0) + width
     angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
@@ -271,7 +271,8 @@ def _area_element(found: Area) -> str:
         "limitX": found.limit_x and _pair(*found.limit_x),
         "limitY": found.limit_y and _pair(*found.limit_y),
     }
-    return "<StorylineArea" + "".join(f" {name}={quoteattr(value)}" for name, value in attributes.items() if value) + "/>"
+    written = "".join(f" {name}={quoteattr(value)}" for name, value in attributes.items() if value)
+    return f"<StorylineArea{written}/>"
 
 
 def _number(value: float) -> str:
