@@ -31,7 +31,7 @@ INSIDE_BAND = 60  # How far inside the band the scroll limits let the outermost 
 
 LINE_SPRITES = {"Line": "Storyline/line", "LineDone": "Storyline/line_done"}
 LINE_WIDTHS = {"Line": 8, "LineDone": 14}  # The sprites' heights: round caps of this diameter overlap at bends.
-CURVE_STEPS = 10  # Straight pieces of a line that changes rows between two columns.
+CURVE_STEPS = 8  # Straight pieces of a line that changes rows between two columns.
 
 _TABLES = ("Chapter", "Story", "Drama", "Combination", "MixedCombination")
 _OPTIONS, _OUTCOMES, _ONE_EXIT = (2, 3), (5,), (1, 4, 6, 7, 8)
