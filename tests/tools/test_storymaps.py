@@ -136,6 +136,13 @@ class Placing(unittest.TestCase):
         placed = layered.place(1, [(1, 2), (2, 3), (3, 4)])
         self.assertEqual(list(placed.nodes.values()), [(0, 0), (1, 0), (2, 0), (3, 0)])
 
+    def test_a_story_leaves_the_band_only_while_its_column_is_full(self):
+        # Four branches need a row beyond the band; the chains after the outer two come back into it.
+        placed = layered.place(1, [(1, 2), (1, 3), (1, 4), (1, 5), (2, 6), (6, 7), (5, 8), (8, 9)])
+        beyond = [node for node, (_, row) in placed.nodes.items() if abs(row) > 1]
+        self.assertEqual(len(beyond), 1)
+        self.assertIn(beyond[0], (2, 5))
+
     def test_orders_columns_to_cross_less_than_a_naive_order(self):
         cases = [
             ("a merge that the walk meets first", [(1, 2), (1, 3), (2, 4), (2, 5), (2, 6), (3, 4), (6, 7)], 2, 0),

@@ -12,6 +12,10 @@ from dataclasses import dataclass
 
 SWEEPS = 8
 ROW_PASSES = 3
+BAND_ROWS = 1  # Rows from the middle that the screen shows without scrolling.
+# For a node, and for a line passing a column: what a row away from where it is wanted costs, and a row beyond the band.
+NODE_COSTS = (1, 1.5)
+VIA_COSTS = (0.8, 0.5)
 
 Edge = tuple[int, int]
 Spot = tuple[int, int]  # A column, and a row: 0 is the start's, up is positive.
@@ -178,7 +182,8 @@ def _rows(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) ->
 
     def settle(column: list[Hashable], neighbours: dict[Hashable, list[Hashable]]) -> None:
         wanted = [_mean([rows[other] for other in neighbours[slot]], rows[slot]) for slot in column]
-        rows.update(zip(column, _closest_rows(wanted)))
+        nodes = [isinstance(slot, int) for slot in column]
+        rows.update(zip(column, _closest_rows(wanted, nodes)))
 
     # The start's column is never moved, so the start stays on row 0.
     for _ in range(ROW_PASSES):
@@ -195,21 +200,30 @@ def _mean(values: list[int], otherwise: float) -> float:
     return sum(values) / len(values) if values else otherwise
 
 
-def _closest_rows(wanted: list[float]) -> list[int]:
-    """Whole rows, falling from the first to the last, as near to `wanted` as they can be in sum.
-
-    With s = row + index the rows only have to be non-increasing, which pooling adjacent violators solves.
+def _closest_rows(wanted: list[float], nodes: list[bool]) -> list[int]:
+    """Whole rows, falling from the first slot to the last, that cost least in all: a slot pays for each row it stands
+    from where it is wanted and for each row beyond the band, a node more than a line passing by, and a trifle for
+    each row from the middle, so that of two equal choices the one nearer the middle wins.
     """
-    blocks: list[list[float]] = []
-    for index, value in enumerate(wanted):
-        blocks.append([value + index])
-        while len(blocks) > 1 and _median(blocks[-2]) < _median(blocks[-1]):
-            last = blocks.pop()
-            blocks[-1] += last
-    shifted = [math.floor(_median(block) + 0.5) for block in blocks for _ in block]
-    return [value - index for index, value in enumerate(shifted)]
+    count = len(wanted)
+    reach = count + BAND_ROWS + math.ceil(max(map(abs, wanted)))
+    candidates = range(reach, -reach - 1, -1)  # From the top down.
 
+    def cost(index: int, row: int) -> float:
+        moved, outside = NODE_COSTS if nodes[index] else VIA_COSTS
+        return moved * abs(row - wanted[index]) + outside * max(0, abs(row) - BAND_ROWS) + abs(row) / 1000
 
-def _median(values: list[float]) -> float:
-    ordered = sorted(values)
-    return ordered[(len(ordered) - 1) // 2]
+    # best[index][at]: the least cost of the slots up to `index`, with that one on candidates[at].
+    best = [[cost(0, row) for row in candidates]]
+    for index in range(1, count):
+        above, previous = math.inf, best[-1]
+        row_costs = []
+        for at, row in enumerate(candidates):
+            row_costs.append(above + cost(index, row))
+            above = min(above, previous[at])
+        best.append(row_costs)
+
+    chosen = [min(range(len(candidates)), key=best[-1].__getitem__)]
+    for index in range(count - 2, -1, -1):
+        chosen.append(min(range(chosen[-1]), key=best[index].__getitem__))
+    return [candidates[at] for at in reversed(chosen)]
