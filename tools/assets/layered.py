@@ -140,18 +140,31 @@ def _order(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -
 
 
 def _transpose(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> None:
-    """Swaps neighbours within a column while that removes crossings."""
+    """Swaps neighbours within a column while that removes crossings from the gaps on either side of it."""
+    position = {slot: index for column in slots for index, slot in enumerate(column)}
+    column_of = {slot: number for number, column in enumerate(slots) for slot in column}
+    gaps: dict[int, list[tuple[Hashable, Hashable]]] = {}
+    for source, target in hops:
+        gaps.setdefault(column_of[source], []).append((source, target))
+
+    def beside(number: int) -> int:
+        pairs = [[(position[s], position[t]) for s, t in gaps.get(gap, [])] for gap in (number - 1, number)]
+        return sum(map(_inversions, pairs))
+
     improved = True
     while improved:
         improved = False
-        for column in slots:
+        for number, column in enumerate(slots):
             for index in range(len(column) - 1):
-                present = _count(slots, hops)
-                column[index], column[index + 1] = column[index + 1], column[index]
-                if _count(slots, hops) < present:
+                present = beside(number)
+                first, second = column[index], column[index + 1]
+                column[index], column[index + 1] = second, first
+                position[first], position[second] = index + 1, index
+                if beside(number) < present:
                     improved = True
                 else:
-                    column[index], column[index + 1] = column[index + 1], column[index]
+                    column[index], column[index + 1] = first, second
+                    position[first], position[second] = index, index + 1
 
 
 def _count(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> int:
