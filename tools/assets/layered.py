@@ -2,8 +2,9 @@
 
 A node's column is its longest distance from the start, once the edges that close a cycle are turned round, so that
 every edge leads at least one column on. An edge that spans several columns passes through a free slot in each one
-between. Barycentre sweeps then order each column to cut crossings, and each slot gets the whole row closest to its
-neighbours', so that lines run as straight as they can. Slots of one column never share a row, so nodes never overlap.
+between. Barycentre sweeps then order each column to cut crossings, and each slot gets a whole row near its neighbours',
+so that lines run straight, and inside the screen's band where its column has room. Slots of one column never share a
+row, so nodes never overlap.
 """
 
 import math
@@ -182,7 +183,7 @@ def _inversions(pairs: list[tuple[int, int]]) -> int:
 
 
 def _rows(slots: list[list[Hashable]], hops: list[tuple[Hashable, Hashable]]) -> dict[Hashable, int]:
-    """Rows top to bottom in each column's order, each near the mean of the rows it links to."""
+    """Rows top to bottom in each column's order, each near the mean of the rows it links to, passing to and fro."""
     before = {slot: [] for column in slots for slot in column}
     after = {slot: [] for column in slots for slot in column}
     for source, target in hops:
