@@ -182,16 +182,17 @@ def naive(edges):
 
 class Bands(unittest.TestCase):
     def test_stories_beyond_the_band_and_the_limits_that_reach_them(self):
-        band = storymaps.ROW_PITCH
+        row = storymaps.ROW_PITCH
+        # Nodes by their distance from the layer's left edge, and their height.
         cases = [
-            ("all inside", {1: (0, 0), 2: (340, band), 3: (340, -band)}, ([], [], None, None)),
-            ("one above", {1: (0, 0), 2: (340, 2 * band)}, ([2], [], (0, 0), (-270, 0))),
-            ("below, far right", {1: (0, 0), 2: (2400, -3 * band)}, ([], [2], (-546, 0), (0, 485))),
+            ("all inside", {1: (300, 0), 2: (640, row), 3: (640, -row)}, ([], [], None, None)),
+            ("one above", {1: (300, 0), 2: (640, 2 * row)}, ([2], [], (0, 0), (-270, 0))),
+            ("below, far right", {1: (300, 0), 2: (2700, -3 * row)}, ([], [2], (-546, 0), (0, 485))),
         ]
         for name, nodes, (top, bottom, limit_x, limit_y) in cases:
             with self.subTest(name):
-                width = 2 * 300
-                found = storymaps.area(width, {node: (x - width / 2 + 300, y) for node, (x, y) in nodes.items()})
+                width = 1000
+                found = storymaps.area(width, {node: (x - width / 2, y) for node, (x, y) in nodes.items()})
                 self.assertEqual((found.top, found.bottom), (top, bottom))
                 self.assertEqual((found.limit_x, found.limit_y), (limit_x, limit_y))
 
