@@ -65,8 +65,11 @@ void EndingFormMapCopy::CreateStorylineForm(std::unique_ptr<SceneObject> copy, i
     if (auto* canvas = map.Get<Canvas>()) canvas->SetReceivesInput(false);
 
     if (auto* storyline = map.Get<StorylineForm>()) {
-        storyline->InitUI(chapterId);
-        storyline->UpdateInfo(chapterId);
+        // A map that cannot be drawn costs the backdrop only, never the ending itself.
+        Log::Guarded([&] {
+            storyline->InitUI(chapterId);
+            storyline->UpdateInfo(chapterId);
+        });
     } else {
         Log::Warning("The copy of the story map has no StorylineForm.");
     }
