@@ -111,10 +111,15 @@ TEST_F(EndingScreen, AfterAShrinkByHandTheEndOfTheTextLeavesTheEnlargedPanelAlon
 }
 
 TEST_F(EndingScreen, EachKindShowsOnlyItsOwnEmblemAndName) {
+    // The play screen's clip, should it still run, gives way to the ending's own.
+    VideoPlayer& shared = game->SharedPlayer();
+    shared.Open(server.Url("wait_pier.mp4"), true);
+    game->WaitUntil([&] { return shared.HasStarted(); }, "the shared clip");
     const std::pair<int, std::string_view> kinds[] = {
         {kFateStory, "Fate"}, {kPerfectStory, "Perfect"}, {kHiddenStory, "Hidden"}};
     for (const auto& [storyId, kind] : kinds) {
         OpenEnding(storyId);
+        EXPECT_FALSE(shared.HasMedia());
         for (const auto& [other, otherKind] : kinds) {
             for (const char* part : {"Pic", "Name"}) {
                 const std::string widget = fmt::format("EndingForm:Big/{}Ending{}", otherKind, part);
