@@ -88,7 +88,6 @@ private:
     EndingFormMapCopy mapCopy_;
     Subscription storyUIClears_;
     RoutineHandle descAni_;
-    Tween nameTween_;
     Tween sizeTween_;
     Tween fadeTween1_;
     Tween fadeTween2_;
