@@ -220,5 +220,38 @@ TEST_F(ChapterFormTest, EitherEndOfTheRowCanBeScrolledIntoView) {
     }
 }
 
+// In every language at every size: each label fits its box, and the pictures are left for a person to look at.
+class ChapterFormLooks : public ChapterFormTest, public WithParamInterface<Language> {};
+
+TEST_P(ChapterFormLooks, EveryLabelFits) {
+    ReplaceFile(dataFolder / "preferences.json",
+                fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(GetParam())));
+    OpenList();
+    const auto expectFitting = [&](std::string_view look) {
+        for (const PixelSize size :
+             {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2436, 1125}, PixelSize{1024, 768}}) {
+            Window::Get().SetWindowed(size);
+            game->Step(2);
+            for (const Label* label : Widgets::FindForm("ChapterForm").GetAllInTree<Label>()) {
+                if (!Widgets::IsVisible(label->Object())) continue;
+                EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
+            }
+            KeepScreenshot(game->Screenshot(),
+                           fmt::format("{}-{}-{}x{}", look, LanguageName(GetParam()), size.x, size.y));
+        }
+    };
+    expectFitting("ChapterForm");
+
+    // A grown card, held by a map that cannot open.
+    gameFolder.Remove(AssetUtility::GetUIFormAsset("StorylineForm"));
+    game->Click(Card(2, "small/Unlock/Pic"));
+    game->Advance(3s);  // and the toast of the failure is gone
+    log.Take("StorylineForm");
+    expectFitting("ChapterForm-grown");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChapterFormLooks, ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
+
 }  // namespace
 }  // namespace reelpath
