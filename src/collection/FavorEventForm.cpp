@@ -69,8 +69,8 @@ void FavorEventForm::OnOpen(const UserData& userData) {
         }
         SetChosen(slot, character.Id == selectId);
     }
-    HoverLook(*ConfirmNormal->Parent()).SetHovered(false);
-    HoverLook(*CancelNormal->Parent()).SetHovered(false);
+    ShowSelect(ConfirmNormal, ConfirmSelect, false);
+    ShowSelect(CancelNormal, CancelSelect, false);
 }
 
 void FavorEventForm::OnUpdate(float, float) {
@@ -93,14 +93,14 @@ void FavorEventForm::SetChosen(SceneObject& slot, bool chosen) {
 void FavorEventForm::OnClickConfirm() {
     if (closing_) return;
     PlayUISound(UISound::Click);
-    HoverLook(*ConfirmNormal->Parent()).SetHovered(true);
+    ShowSelect(ConfirmNormal, ConfirmSelect, true);
     StartRoutine(CloseAtFrameEnd(true));
 }
 
 void FavorEventForm::OnClickCancel() {
     if (closing_) return;
     PlayUISound(UISound::Click);
-    HoverLook(*CancelNormal->Parent()).SetHovered(true);
+    ShowSelect(CancelNormal, CancelSelect, true);
     StartRoutine(CloseAtFrameEnd(false));
 }
 
@@ -112,12 +112,12 @@ void FavorEventForm::OnClickClose() {
 
 void FavorEventForm::OnConfirmHover() {
     PlayUISound(UISound::Hover);
-    HoverLook(*ConfirmNormal->Parent()).SetHovered(true);
+    ShowSelect(ConfirmNormal, ConfirmSelect, true);
 }
 
 void FavorEventForm::OnCancelHover() {
     PlayUISound(UISound::Hover);
-    HoverLook(*CancelNormal->Parent()).SetHovered(true);
+    ShowSelect(CancelNormal, CancelSelect, true);
 }
 
 // The pressed look is drawn once before the pop-up goes.

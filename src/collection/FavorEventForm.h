@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/content/Rows.h"
-#include "core/form/HoverLook.h"
 #include "core/form/UGuiForm.h"
 #include "engine/ui/Label.h"
 
@@ -28,10 +27,14 @@ private:
     void OnClickCancel();
     void OnClickClose();
     void OnConfirmHover();
-    void OnConfirmHoverExit() { HoverLook(*ConfirmNormal->Parent()).SetHovered(false); }
+    void OnConfirmHoverExit() { ShowSelect(ConfirmNormal, ConfirmSelect, false); }
     void OnCancelHover();
-    void OnCancelHoverExit() { HoverLook(*CancelNormal->Parent()).SetHovered(false); }
+    void OnCancelHoverExit() { ShowSelect(CancelNormal, CancelSelect, false); }
 
+    static void ShowSelect(const Ref<SceneObject>& normal, const Ref<SceneObject>& select, bool selected) {
+        normal->SetActive(!selected);
+        select->SetActive(selected);
+    }
     static void SetChosen(SceneObject& slot, bool chosen);
     Routine CloseAtFrameEnd(bool confirmed);
 

@@ -198,6 +198,28 @@ TEST_F(ChapterFormTest, ReturnAndEscapeCloseTheListButNotUnderADialog) {
     EXPECT_FALSE(Widgets::TryFindForm("ChapterForm"));
 }
 
+TEST_F(ChapterFormTest, WhatTheTablesLackIsLeftOutAndTheWayBackStays) {
+    // Two normal chapters, the first naming a picture that does not exist, and two characters.
+    WriteTable("Chapter",
+               R"({"Id":1,"type":1,"chaptername":10000,"normalIcon":"Chapter/none","selectIcon":"Chapter/none"}
+{"Id":2,"type":1,"chaptername":20000}
+{"Id":9,"type":2,"chaptername":70000})");
+    WriteTable("Character", R"({"Id":1,"sort":1,"icon":"favor_mina"}
+{"Id":2,"sort":2,"icon":"favor_theo"})");
+    OpenList();
+    EXPECT_GE(log.Take("Chapter/none"), 1);
+    for (int n = 1; n <= 7; ++n) EXPECT_EQ(Widgets::Find(Card(n)).IsActive(), n <= 2) << n;
+    EXPECT_TRUE(Widgets::IsVisible(Widgets::Find(Card(1, "small/Unlock/Pic"))));
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(Widgets::IsVisible(Widgets::Find(fmt::format("ChapterForm:Top/Favorability/Pictures/Badge_{}", k))),
+                  k <= 2)
+            << k;
+    }
+    game->Key("Escape");
+    game->Step();
+    EXPECT_FALSE(Widgets::TryFindForm("ChapterForm"));
+}
+
 // The row keeps 74 canvas units clear of either end of the content, so scrolled to either end it stands that far in
 // from the screen's edge. The content's width is reckoned in canvas units; in pixels it comes out too narrow on a
 // large screen and too wide on a small one.
@@ -245,7 +267,7 @@ TEST_P(ChapterFormLooks, EveryLabelFits) {
     // A grown card, held by a map that cannot open.
     gameFolder.Remove(AssetUtility::GetUIFormAsset("StorylineForm"));
     game->Click(Card(2, "small/Unlock/Pic"));
-    game->Advance(3s);  // and the toast of the failure is gone
+    game->Advance(6s);  // and the toast of the failure is gone
     log.Take("StorylineForm");
     expectFitting("ChapterForm-grown");
 }
