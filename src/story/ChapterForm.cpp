@@ -125,7 +125,7 @@ void ChapterForm::OnOpen(const UserData& userData) {
     SetButtonHoverEnable(false);
     SetChapterInfo();
     fittedViewWidth_ = 0;
-    opening_ = StartRoutine(PlayOpening());
+    StartRoutine(PlayOpening());
 }
 
 void ChapterForm::OnResume() {

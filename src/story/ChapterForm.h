@@ -71,7 +71,7 @@ private:
 
     // The width of the view, in canvas units, that the content was last fitted to; 0 before the clip has ended.
     float fittedViewWidth_ = 0;
-    RoutineHandle opening_;
+    // The wait from a press to the story map; a later press takes its place.
     RoutineHandle opener_;
 };
 
