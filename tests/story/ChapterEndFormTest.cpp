@@ -279,5 +279,33 @@ TEST_F(ChapterEndScreen, ClosingInTheMiddleOfALevelStepStopsOnlyItsOwnTweens) {
     EXPECT_EQ(Portrait(1), "mina_2");
 }
 
+TEST_F(ChapterEndScreen, EverythingIsOnScreenAtEachSizeAndInEachLanguage) {
+    const Language languages[] = {Language::ChineseSimplified, Language::ChineseTraditional, Language::English,
+                                  Language::Japanese, Language::Korean};
+    const PixelSize sizes[] = {{1280, 720}, {1920, 1080}, {2436, 1125}, {1024, 768}};
+    for (size_t k = 0; k < std::size(languages); ++k) {
+        const PixelSize size = sizes[k % std::size(sizes)];
+        options.engine.window.size = size;
+        Start();
+        SetLanguage(languages[k]);
+        // Chapter 4 has the other order of wide and upright photos.
+        Open(k == 1 ? Reply(401, {{1, 12, 5}, {2, 0, 30}, {4, 60, -5}, {5, 50, -10}}) : kEveryPath);
+        game->Advance(kClip + 1.2s);
+        KeepScreenshot(game->Screenshot(), fmt::format("chapter-end-{}x{}-{}-level-up", size.x, size.y, k));
+        game->Advance(6s);
+        KeepScreenshot(game->Screenshot(), fmt::format("chapter-end-{}x{}-{}", size.x, size.y, k));
+
+        const Box screen{{0, 0}, Vec2(size)};
+        const int chapter = k == 1 ? 4 : 1;
+        std::vector<std::string> shown = {"Btn_Return", "Btn_Next", "Chapter", "Day", "Countdown"};
+        for (int slot = 1; slot <= 5; ++slot) shown.push_back(fmt::format("Chapter_{}/Character_{}", chapter, slot));
+        for (const std::string& widget : shown) {
+            const Box box = Widgets::ScreenBox(Widgets::Find(fmt::format("ChapterEndForm:{}", widget)));
+            EXPECT_EQ(box.Intersection(screen), box) << widget << " at " << size.x << "x" << size.y;
+        }
+        for (const char* button : {kReturn, kNext}) game->Hover(button);
+    }
+}
+
 }  // namespace
 }  // namespace reelpath
