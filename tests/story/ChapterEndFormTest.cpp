@@ -290,7 +290,7 @@ TEST_F(ChapterEndScreen, EverythingIsOnScreenAtEachSizeAndInEachLanguage) {
         SetLanguage(languages[k]);
         // Chapter 4 has the other order of wide and upright photos.
         Open(k == 1 ? Reply(401, {{1, 12, 5}, {2, 0, 30}, {4, 60, -5}, {5, 50, -10}}) : kEveryPath);
-        game->Advance(kClip + 1.2s);
+        game->Advance(kClip + 1.4s);
         KeepScreenshot(game->Screenshot(), fmt::format("chapter-end-{}x{}-{}-level-up", size.x, size.y, k));
         game->Advance(6s);
         KeepScreenshot(game->Screenshot(), fmt::format("chapter-end-{}x{}-{}", size.x, size.y, k));
