@@ -52,7 +52,7 @@ protected:
     ChapterEndScreen() {
         UseRealForm(kForm);
         UseRealForm("DialogForm");
-        for (const char* screen : {"StorylineForm", "PlayForm"}) UseBareForm(screen);
+        for (const char* screen : {"StorylineForm", "PlayForm", "MemoryForm"}) UseBareForm(screen);
     }
     void SetUp() override {
         Start();
@@ -236,8 +236,16 @@ TEST_F(ChapterEndScreen, AChapterWithoutSlotsOrASuccessorStillOffersAWayOut) {
     game->WaitForm("StorylineForm");
 }
 
-TEST_F(ChapterEndScreen, EscapeReturnsToTheMapUnlessADialogIsOpen) {
+TEST_F(ChapterEndScreen, EscapeReturnsToTheMapOnlyWhileNothingIsAboveIt) {
     Open(kEveryPath);
+    game->Open("MemoryForm");
+    game->WaitForm("MemoryForm");
+    game->Key("Escape");
+    game->Step(2);
+    EXPECT_EQ(Widgets::TryFindForm("StorylineForm"), nullptr);
+    UIExtension::CloseUIForm(UIFormId::MemoryForm);
+    game->Step(2);
+
     DialogParams dialog;
     dialog.Mode = 1;
     dialog.Message = "?";
@@ -288,15 +296,15 @@ TEST_F(ChapterEndScreen, EverythingIsOnScreenAtEachSizeAndInEachLanguage) {
         options.engine.window.size = size;
         Start();
         SetLanguage(languages[k]);
-        // Chapter 4 has the other order of wide and upright photos.
-        Open(k == 1 ? Reply(401, {{1, 12, 5}, {2, 0, 30}, {4, 60, -5}, {5, 50, -10}}) : kEveryPath);
+        // Chapters 4 and 5 put their wide and upright photos in other orders.
+        const int chapter = k == 1 ? 4 : k == 4 ? 5 : 1;
+        Open(Reply(chapter * 100 + 1, {{1, 12, 5}, {2, -1, 30}, {3, 30, 0}, {4, 60, -5}, {5, 50, -10}}));
         game->Advance(kClip + 1.4s);
         KeepScreenshot(game->Screenshot(), fmt::format("chapter-end-{}x{}-{}-level-up", size.x, size.y, k));
         game->Advance(6s);
         KeepScreenshot(game->Screenshot(), fmt::format("chapter-end-{}x{}-{}", size.x, size.y, k));
 
         const Box screen{{0, 0}, Vec2(size)};
-        const int chapter = k == 1 ? 4 : 1;
         std::vector<std::string> shown = {"Btn_Return", "Btn_Next", "Chapter", "Day", "Countdown"};
         for (int slot = 1; slot <= 5; ++slot) shown.push_back(fmt::format("Chapter_{}/Character_{}", chapter, slot));
         for (const std::string& widget : shown) {
