@@ -22,6 +22,7 @@ constexpr float kRibbonsDelay = 0.2f;
 constexpr double kLevelUpWait = 2;
 constexpr double kLevelDownWait = 1.4;
 
+constexpr float kRibbonsPerSecond = 25;
 constexpr float kPulse = 1.5f;
 // The portraits of this screen go up to this level.
 constexpr int kTopPortraitLevel = 5;
@@ -109,7 +110,7 @@ ChapterEndFavorAni::Slot ChapterEndFavorAni::SetUpSlot(SceneObject& object, cons
     slot.slider->SetValue(0);
     UGUISpriteAnimation& ribbons = *slot.spriteAni;
     ribbons.SetSpriteFrames("Favorability/Ribbons");
-    ribbons.FPS = 25;
+    ribbons.FPS = kRibbonsPerSecond;
     ribbons.OnPlayEnd.Set([ribbons = slot.spriteAni] { ribbons->Object().Hide(); });
     ribbons.Object().Hide();
     slot.imgProgress->SetFillAmount(0);

@@ -22,8 +22,6 @@ class ChapterEndForm : public UGuiForm {
 public:
     static void Describe(LayoutTypeBuilder<ChapterEndForm>& type);
 
-    int ChapterId() const { return chapterId; }
-
 private:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
