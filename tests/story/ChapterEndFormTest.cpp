@@ -126,9 +126,13 @@ TEST_F(ChapterEndScreen, EachSlotPlaysItsWayToTheFavorAfterTheChapter) {
     EXPECT_EQ(Level(1), "2");
     EXPECT_FLOAT_EQ(Bar(1), 1);
     EXPECT_TRUE(Slot(1, 1).Find("NextPic").IsShown());
-    EXPECT_LT(Slot(1, 1).Find<UIDissolve>("NextPic").EffectFactor(), 1);
     EXPECT_GT(Slot(1, 1).Find("Progress/Progress").Rect().Scale().x, 1.1f);
-    game->Advance(0.6s);
+    // The burn-in starts afresh while the bar nears the top, so the old portrait stays beneath until it is done.
+    game->Advance(0.2s);
+    EXPECT_GT(Slot(1, 1).Find<UIDissolve>("NextPic").EffectFactor(), 0);
+    EXPECT_LT(Slot(1, 1).Find<UIDissolve>("NextPic").EffectFactor(), 1);
+    EXPECT_EQ(Portrait(1), "theo_1");
+    game->Advance(0.4s);
     EXPECT_TRUE(game->IsShown("ChapterEndForm:Chapter_1/Character_1/Progress/Progress/Progress/Ribbons"));
     EXPECT_EQ(Portrait(1), "theo_2");
     // The slots behind a level step wait for it.
