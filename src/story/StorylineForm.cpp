@@ -195,9 +195,9 @@ void StorylineForm::RequestRefresh(std::function<void()> afterChapter, std::func
             if (self) step();
         };
     };
-    v1::GetUnlockChapterReq request;
-    request.set_chapter_id(ChapterId());
-    WebReqMgr::Instance()->GetUnlockChapter(request, whileAlive(std::move(afterChapter)));
+    // The call sends no chapter id, whatever it is given, and writes a request it is given into the log as an error:
+    // so it gets none.
+    WebReqMgr::Instance()->GetUnlockChapter(std::nullopt, whileAlive(std::move(afterChapter)));
     WebReqMgr::Instance()->GetFavor(whileAlive(std::move(afterFavor)));
 }
 

@@ -68,10 +68,12 @@ void StorylineNodes::SetChapter(int id) {
 }
 
 void StorylineNodes::SetNodeAndLineParent(SceneObject& layout) {
-    nodeParent = layout.TryFind("Node");
+    const Ref<SceneObject> nodes = layout.TryFind("Node");
+    // The pulses of a layout that is shown again are still its own; those of another died with it.
+    if (!(nodes == nodeParent)) pulses_.clear();
+    nodeParent = nodes;
     lineParent = layout.TryFind("Line");
     lines_.clear();
-    pulses_.clear();
     if (lineParent) {
         for (SceneObject* line : lineParent->Children()) {
             if (const auto ends = LineEnds(line->Name())) lines_.emplace(*ends, *line);

@@ -1,0 +1,224 @@
+// The story map against the test server: what it asks, what it draws, and where it leads.
+#include "core/GameEvents.h"
+#include "engine/system/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/event/EventComponent.h"
+#include "net/WebReqMgr.h"
+#include "story/StorylineForm.h"
+#include "story/StorylineTest.h"
+
+namespace reelpath {
+namespace {
+
+using namespace std::chrono_literals;
+
+using StorylineForm_ = StorylineTest;
+
+StorylineForm& Map() {
+    return Widgets::FindForm("StorylineForm").Require<StorylineForm>();
+}
+
+float CentreX(std::string_view widget) {
+    return Widgets::ScreenBox(Widgets::Find(widget)).Center().x;
+}
+
+TEST_F(StorylineForm_, OpeningAsksForTheChapterAndTheFavorAndDrawsTheReachedStories) {
+    Progress({11, 12}, 50, {0}, 12);
+    server.Answer("get_favor", Data(R"({"characters":[{"id":1,"favor":30}]})"));
+    OpenMap();
+
+    EXPECT_EQ(Asked("get_unlock_chapter"), 1u);
+    EXPECT_EQ(Asked("get_favor"), 1u);
+    EXPECT_TRUE(game->IsShown(Node(11, "BigNode/Pic")));
+    EXPECT_EQ(game->Text(Node(11, "BigNode/Name")), "Thirty Days");
+    EXPECT_FALSE(game->IsShown(Node(11, "BigNode/Mask")));
+    EXPECT_TRUE(game->IsShown(Node(12, "SmallNode/InProgress")));
+    EXPECT_FALSE(game->IsShown(Node(12, "SmallNode/UnFinished")));
+    // 12 is being played, so its branches are not yet to be seen.
+    EXPECT_FALSE(game->IsShown(Node(13)));
+    EXPECT_FALSE(game->IsShown(Node(14)));
+    EXPECT_TRUE(game->IsShown(Line(11, 12, "LineDone")));
+    EXPECT_FALSE(game->IsShown(Line(11, 12, "Line")));
+
+    EXPECT_EQ(game->Text("StorylineForm:**/Precent/Value"), "50%");
+    EXPECT_EQ(game->Text("StorylineForm:Progress/Name"), "Chapter One： The Key");
+    EXPECT_FALSE(game->IsShown("StorylineForm:Progress/Precent/Mark0/Undone"));
+    EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark1/Finished"));
+    EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark2/Reward"));
+    EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark3/Undone"));
+    EXPECT_TRUE(game->IsShown("StorylineForm:**/Favorability/Slot1/Image"));
+
+    // A passed story opens the play screen at itself; the one being played too.
+    game->Click(Node(11, "BigNode/Pic"));
+    game->WaitForm("PlayForm");
+    EXPECT_EQ(*As<int>(Bare("PlayForm").data), 11);
+    UIExtension::CloseUIForm(UIFormId::PlayForm);
+    game->Click(Node(12, "SmallNode/InProgress"));
+    game->WaitForm("PlayForm");
+    EXPECT_EQ(*As<int>(Bare("PlayForm").data), 12);
+}
+
+TEST_F(StorylineForm_, APlayerWhoTakesTheOtherBranchSeesTheLineMoveAndTheSkippedStoryLocked) {
+    Progress({11, 12, 14}, 40, {}, 14);
+    OpenMap();
+    EXPECT_TRUE(game->IsShown(Line(12, 14, "LineDone")));
+    EXPECT_TRUE(game->IsShown(Node(13, "BigNode/Lock")));
+    EXPECT_TRUE(game->IsShown(Node(13, "BigNode/Mask")));
+    EXPECT_EQ(Widgets::Find(Node(13, "BigNode/Normal")).Require<Image>().GetSprite()->Name(), "big_node_bg");
+    EXPECT_TRUE(game->IsShown(Line(12, 13, "Line")));
+    EXPECT_FALSE(game->IsShown(Line(12, 13, "LineDone")));
+
+    // A locked preview only selects.
+    game->Click(Node(13, "BigNode/Pic"));
+    game->Step(3);
+    EXPECT_FALSE(Widgets::TryFindForm("PlayForm"));
+    EXPECT_EQ(Map().Nodes().SelectId(), 13);
+}
+
+TEST_F(StorylineForm_, TheCurrentStoryComesToTheMiddleAtEverySize) {
+    for (const PixelSize size : {PixelSize(1280, 720), PixelSize(3840, 2160), PixelSize(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Window::Get().SetWindowed(size);
+        // A story replayed far behind the end of the line.
+        Progress({11, 12, 14, 15, 16, 17, 18, 19, 20}, 90, {}, 16);
+        OpenMap();
+        game->Advance(1s);
+        EXPECT_NEAR(CentreX(Node(16)), size.x / 2.f, size.x * 0.01f);
+
+        game->Drag("StorylineForm:Scroll View", Vec2(size.x / 3.f, 0));
+        game->Advance(1s);
+        EXPECT_GT(CentreX(Node(16)), size.x * 0.6f);
+        game->Click("StorylineForm:Progress/btn_locate");
+        game->Advance(1s);
+        EXPECT_NEAR(CentreX(Node(16)), size.x / 2.f, size.x * 0.01f);
+        CloseMap();
+    }
+}
+
+TEST_F(StorylineForm_, AClaimAsksForItsGearAndShowsTheRosesOfTheTable) {
+    Progress({11, 12, 14}, 50, {0}, 14);
+    server.Answer("get_chapter_reward", Data(R"({"roseNum":999})"));
+    OpenMap();
+    game->Click("StorylineForm:Progress/Precent/Mark2/Reward");
+    game->WaitForm("RewardGetForm");
+    const Json sent = Json::parse(server.Requests("get_chapter_reward").at(0).body);
+    EXPECT_EQ(sent.at("chapterId"), 1);
+    EXPECT_EQ(sent.at("rewardGear"), 1);
+    EXPECT_EQ(*As<int>(Bare("RewardGetForm").data), 30);
+    EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark2/Finished"));
+    EXPECT_FALSE(game->IsShown("StorylineForm:Progress/Precent/Mark2/Reward"));
+    EXPECT_EQ(Model().GetChapterRewardGear(1).size(), 2u);
+}
+
+TEST_F(StorylineForm_, TheFavorFilterMarksTheStoriesOfTheChosenCharacter) {
+    Progress({11, 12, 14}, 40, {}, 14);
+    OpenMap();
+    game->Click("StorylineForm:Progress/btn_favor");
+    game->WaitForm("FavorEventForm");
+    const auto& chooser = *As<UserDataArray>(Bare("FavorEventForm").data);
+    EXPECT_EQ(*As<int>(chooser.at(0)), 1);
+    EXPECT_FALSE(*As<bool>(chooser.at(1)));
+    UIExtension::CloseUIForm(UIFormId::FavorEventForm);
+
+    GameManager::Event().Fire<FavorEventFormCloseArgs>(Map(), 1, true);
+    game->Step(2);
+    EXPECT_TRUE(game->IsShown(Node(12, "SmallNode/Favorability")));
+    EXPECT_EQ(Widgets::Find(Node(12, "SmallNode/Favorability")).Require<Image>().GetSprite()->Name(), "favor_normal");
+    EXPECT_TRUE(game->IsShown(Node(14, "SmallNode/Favorability")));
+    EXPECT_EQ(Widgets::Find(Node(14, "SmallNode/Favorability")).Require<Image>().GetSprite()->Name(), "favor_low_gray");
+    EXPECT_THAT(game->Toasts(), testing::IsEmpty());
+
+    // Turned off, the marks go; a character whom no story moves only toasts.
+    GameManager::Event().Fire<FavorEventFormCloseArgs>(Map(), 1, false);
+    game->Step(2);
+    EXPECT_FALSE(game->IsShown(Node(12, "SmallNode/Favorability")));
+    EXPECT_EQ(Map().Favor().FavorId(), 0);
+    GameManager::Event().Fire<FavorEventFormCloseArgs>(Map(), 2, true);
+    game->Step(2);
+    EXPECT_THAT(game->Toasts(), testing::ElementsAre("No story here changes this character's favor."));
+}
+
+TEST_F(StorylineForm_, ReturnLeadsToTheChapterList) {
+    Progress({11}, 0, {}, 11);
+    OpenMap();
+    game->Click("StorylineForm:btn_return");
+    game->WaitForm("ChapterForm");
+    game->Step(3);
+    EXPECT_FALSE(Widgets::TryFindForm(kMap));
+
+    // An ending chapter's map closes first.
+    OpenMap(2);
+    EXPECT_FALSE(Widgets::TryFindForm("ChapterForm"));
+    game->Key("Escape");
+    game->WaitForm("ChapterForm");
+    EXPECT_FALSE(Widgets::TryFindForm(kMap));
+}
+
+TEST_F(StorylineForm_, OpeningAgainAndRefreshingPileNothingUp) {
+    Progress({11, 12}, 20, {}, 12);
+    OpenMap();
+    CloseMap();
+    OpenMap();
+    // A second answer to the chapter request draws every node again.
+    WebReqMgr::Instance()->GetUnlockChapter({}, [] {});
+    Settle();
+
+    // One listener of the chooser's answer: one toast for a character whom no story moves.
+    GameManager::Event().Fire<FavorEventFormCloseArgs>(Map(), 2, true);
+    game->Step(2);
+    EXPECT_EQ(game->Toasts().size(), 1u);
+
+    // Once 12 is no longer being played its pulse stops, and no forgotten one goes on.
+    Progress({11, 12, 13}, 30, {}, 13);
+    CloseMap();
+    OpenMap();
+    const Image& pulse = Widgets::Find(Node(12, "SmallNode/InProgress")).Require<Image>();
+    for (int i = 0; i < 6; ++i) {
+        game->Advance(0.4s);
+        EXPECT_EQ(pulse.GetColor(), Color::White());
+    }
+}
+
+TEST_F(StorylineForm_, AChapterWithoutItsLayoutStillShowsItsProgressAndLeads) {
+    gameFolder.Remove("Resources/Storyline_1.xml");
+    Progress({11, 12}, 50, {0}, 12);
+    OpenMap();
+    EXPECT_EQ(log.Take("has no map layout"), 1);
+    EXPECT_EQ(game->Text("StorylineForm:**/Precent/Value"), "50%");
+    game->Click("StorylineForm:Progress/btn_locate");
+    game->Click("StorylineForm:btn_return");
+    game->WaitForm("ChapterForm");
+}
+
+}  // namespace
+}  // namespace reelpath
+
+namespace reelpath {
+namespace {
+
+TEST_F(StorylineForm_, LooksFinishedInEveryLanguageAndSize) {
+    Progress({11, 12, 13}, 50, {0}, 13);
+    server.Answer("get_favor", Data(R"({"characters":[{"id":1,"favor":30},{"id":2,"favor":120}]})"));
+    const std::vector<PixelSize> all{{1280, 720}, {1920, 1080}, {2436, 1125}, {1024, 768}};
+    for (const Language language : {Language::English, Language::ChineseSimplified, Language::ChineseTraditional,
+                                    Language::Japanese, Language::Korean}) {
+        SetLanguage(language);
+        for (const PixelSize size : language == Language::English ? all : std::vector<PixelSize>{{1920, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} {}x{}", LanguageName(language), size.x, size.y));
+            Window::Get().SetWindowed(size);
+            OpenMap();
+            game->Advance(1s);
+            for (const Label* label : Widgets::FindForm(kMap).GetAllInTree<Label>()) {
+                if (!Widgets::IsVisible(label->Object())) continue;
+                EXPECT_FALSE(label->Overflows()) << label->Object().Path() << ": " << label->Text();
+            }
+            KeepScreenshot(game->Screenshot(),
+                           fmt::format("storyline-{}-{}x{}", LanguageName(language), size.x, size.y));
+            CloseMap();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace reelpath
