@@ -33,17 +33,18 @@ public:
     // Null before the first opening, and for a chapter without a layout.
     SceneObject* Layout() const { return layout_.Get(); }
 
+    // Makes the chapter's layout the content's only child and draws its nodes; false when the chapter has none.
+    bool LoadCurStoryline();
+    // Draws the nodes and lines again, then sizes the content and locates the current story.
+    void UpdateNodeInfo();
+
 private:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClose(const UserData& userData) override;
     void OnUpdate(float, float) override;
 
-    // Makes the chapter's layout the content's only child and draws its nodes; false when the chapter has none.
-    bool LoadCurStoryline();
     void SetStorylineImage();
-    // Draws the nodes and lines again, then sizes the content and locates the current story.
-    void UpdateNodeInfo();
     void ReqChapterReward(v1::GetChapterRewardReq request, std::function<void(int)> callback);
     // `answered` runs for each of the two replies, on this form only while it lives.
     void RequestRefresh(std::function<void()> afterChapter, std::function<void()> afterFavor);

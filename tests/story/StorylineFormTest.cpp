@@ -1,8 +1,11 @@
 // The story map against the test server: what it asks, what it draws, and where it leads.
+#include "core/AssetUtility.h"
 #include "core/GameEvents.h"
+#include "engine/scene/Scene.h"
 #include "engine/system/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "framework/event/EventComponent.h"
 #include "net/WebReqMgr.h"
 #include "story/StorylineForm.h"
@@ -191,12 +194,6 @@ TEST_F(StorylineForm_, AChapterWithoutItsLayoutStillShowsItsProgressAndLeads) {
     game->WaitForm("ChapterForm");
 }
 
-}  // namespace
-}  // namespace reelpath
-
-namespace reelpath {
-namespace {
-
 TEST_F(StorylineForm_, LooksFinishedInEveryLanguageAndSize) {
     Progress({11, 12, 13}, 50, {0}, 13);
     server.Answer("get_favor", Data(R"({"characters":[{"id":1,"favor":30},{"id":2,"favor":120}]})"));
@@ -218,6 +215,23 @@ TEST_F(StorylineForm_, LooksFinishedInEveryLanguageAndSize) {
             CloseMap();
         }
     }
+}
+
+TEST_F(StorylineForm_, ACopyOutsideTheFrameworkTellsOfEachOfItsTwoReplies) {
+    Progress({11, 12}, 50, {0}, 12);
+    std::vector<int> told;
+    const Subscription watch =
+        GameManager::Event().Subscribe<EndingEventArgs>([&](const auto& e) { told.push_back(e.ReqFinishNum); });
+    SceneObject& copy = Scene::Get().Root().Adopt(Layout::Load(gameFolder / AssetUtility::GetUIFormAsset(kMap)));
+    StorylineForm& map = copy.Require<StorylineForm>();
+    map.InitUI(1);
+    map.UpdateInfo(1);
+    Settle();
+    game->Step(2);
+    EXPECT_EQ(told, std::vector<int>({1, 2}));
+    EXPECT_TRUE(map.Nodes().ShownNodes().contains(12));
+    EXPECT_FALSE(Widgets::TryFindForm(kMap));
+    copy.Destroy();
 }
 
 }  // namespace
