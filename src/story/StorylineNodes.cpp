@@ -141,9 +141,11 @@ void StorylineNodes::SetNodeInfo(int nodeId, SceneObject& node) {
 
     const DRStory* story = FindRow<DRStory>(nodeId);
     if (!story) return;
+    // A kind without a part of its own leaves the node as the layout has it.
     const char* part = KindPart(story->type);
-    for (const char* kind : kKinds) SetShown(node, kind, part && std::string_view(kind) == part);
-    SceneObject* shown = part ? node.TryFind(part) : nullptr;
+    if (!part) return;
+    for (const char* kind : kKinds) SetShown(node, kind, std::string_view(kind) == part);
+    SceneObject* shown = node.TryFind(part);
     if (!shown) return;
     SetShown(*shown, "Favorability", false);
     switch (story->type) {
