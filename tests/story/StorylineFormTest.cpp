@@ -51,6 +51,10 @@ TEST_F(StorylineForm_, OpeningAsksForTheChapterAndTheFavorAndDrawsTheReachedStor
     EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark2/Reward"));
     EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark3/Undone"));
     EXPECT_TRUE(game->IsShown("StorylineForm:**/Favorability/Slot1/Image"));
+    game->Click("StorylineForm:**/Favorability/Slot2/Image");
+    EXPECT_THAT(game->Toasts(), testing::ElementsAre("Character not unlocked!"));
+    game->Hover(Node(11, "BigNode/Pic"));
+    EXPECT_TRUE(game->IsShown(Node(11, "BigNode/Select")));
 
     // A passed story opens the play screen at itself; the one being played too.
     game->Click(Node(11, "BigNode/Pic"));
@@ -77,6 +81,13 @@ TEST_F(StorylineForm_, APlayerWhoTakesTheOtherBranchSeesTheLineMoveAndTheSkipped
     game->Step(3);
     EXPECT_FALSE(Widgets::TryFindForm("PlayForm"));
     EXPECT_EQ(Map().Nodes().SelectId(), 13);
+}
+
+TEST_F(StorylineForm_, TheRouteIsDrawnOverTheLinesBesideIt) {
+    Progress({11, 12, 13}, 30, {}, 13);
+    OpenMap();
+    EXPECT_GT(Widgets::Find("StorylineForm:**/Line/12_13").SiblingIndex(),
+              Widgets::Find("StorylineForm:**/Line/12_14").SiblingIndex());
 }
 
 TEST_F(StorylineForm_, TheCurrentStoryComesToTheMiddleAtEverySize) {
