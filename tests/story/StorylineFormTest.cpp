@@ -110,6 +110,25 @@ TEST_F(StorylineForm_, TheCurrentStoryComesToTheMiddleAtEverySize) {
     }
 }
 
+TEST_F(StorylineForm_, AStoryAboveTheBandLetsTheMapGoUpAndDownWithinItsLimits) {
+    WriteLayout(1, R"(<StorylineArea top="14" limitX="-2000 0" limitY="-300 200"/>)", {{14, Vec2(980, 430)}});
+    Progress({11, 12, 14}, 40, {}, 14);
+    OpenMap();
+    StorylineScroll& scroll = Map().Scroll();
+    EXPECT_TRUE(scroll.IsVertical());
+    EXPECT_TRUE(scroll.OutOfBand());
+    // Brought down into the view: -(430 - 1080 / 2 + 200 / 2 + 100).
+    EXPECT_FLOAT_EQ(scroll.Content().Rect().AnchoredPosition().y, -90);
+
+    game->Drag("StorylineForm:Scroll View", Vec2(-1500, -900));
+    game->Advance(1s);
+    const Vec2 place = scroll.Content().Rect().AnchoredPosition();
+    // Pulled far up and left, it stops at the top limit.
+    EXPECT_FLOAT_EQ(place.y, 200);
+    EXPECT_GE(place.x, -2000 - (2436 - 1920));
+    EXPECT_EQ(scroll.LocateNodeId(), 0);
+}
+
 TEST_F(StorylineForm_, AClaimAsksForItsGearAndShowsTheRosesOfTheTable) {
     Progress({11, 12, 14}, 50, {0}, 14);
     server.Answer("get_chapter_reward", Data(R"({"roseNum":999})"));

@@ -61,8 +61,8 @@ protected:
     }
     size_t Asked(std::string_view route) const { return server.Requests(route).size(); }
 
-    // The layer's width: the rightmost node's right edge and a margin.
-    void WriteLayout(int chapter, std::string_view area = "") const {
+    // The layer's width: the rightmost node's right edge and a margin. `moved` puts some stories elsewhere.
+    void WriteLayout(int chapter, std::string_view area = "", const std::map<int, Vec2>& moved = {}) const {
         const Graph graph = BuildChapterGraph(chapter);
         const int start = PlayerDataModel::GetChapterStartStoryId(chapter);
         std::map<int, int> depth{{start, 0}};
@@ -80,6 +80,7 @@ protected:
             place[id] = Vec2(300 + 340 * column, offset);
             deepest = std::max(deepest, column);
         }
+        for (const auto& [id, at] : moved) place[id] = at;
         const float width = 300 + 340 * deepest + 120 + 300;
         std::string lines, nodes;
         for (const auto& [id, at] : place) {
