@@ -1,5 +1,7 @@
 #include "story/StorylineFavor.h"
 
+#include <fmt/format.h>
+
 #include "core/AtlasTools.h"
 #include "core/DataTableExtension.h"
 #include "core/form/UIExtension.h"
@@ -13,18 +15,6 @@
 
 namespace reelpath {
 namespace {
-
-constexpr const char* kKinds[] = {"BigNode", "SmallNode", "AchievementNode", "EndNode"};
-
-const char* MarkedPart(NodeType type) {
-    switch (type) {
-        case NodeType::Big: return "BigNode";
-        case NodeType::Small: return "SmallNode";
-        case NodeType::Ending:
-        case NodeType::End: return "EndNode";
-        default: return "AchievementNode";
-    }
-}
 
 // The drama whose reward the story's mark tells of; null for a combination, which has many.
 const DRDrama* RewardDrama(const DRStory& story) {
@@ -69,8 +59,8 @@ std::vector<int> StorylineFavor::SetFavorIconState(int characterId, bool show, i
     std::vector<int> matches;
     for (const auto& [id, node] : shownNodes) {
         if (!node) continue;
-        for (const char* kind : kKinds) {
-            if (SceneObject* mark = node->TryFind(std::string(kind) + "/Favorability")) mark->Hide();
+        for (const std::string_view kind : kNodeParts) {
+            if (SceneObject* mark = node->TryFind(fmt::format("{}/Favorability", kind))) mark->Hide();
         }
         const DRStory* story = FindRow<DRStory>(id);
         const DRDrama* drama = story ? RewardDrama(*story) : nullptr;
@@ -78,7 +68,10 @@ std::vector<int> StorylineFavor::SetFavorIconState(int characterId, bool show, i
         const FavorMark kind = FavorMarkOf(drama->reward, characterId);
         if (kind == FavorMark::None) continue;
         const bool bright = model.IsStoryPassed(id) && model.IsNodeInCurLine(chapterId, id);
-        SceneObject* mark = node->TryFind(std::string(MarkedPart(story->type)) + "/Favorability");
+        // A kind without a part of its own is marked as an achievement.
+        const std::string_view part = NodePartOf(story->type);
+        SceneObject* mark =
+            node->TryFind(fmt::format("{}/Favorability", part.empty() ? std::string_view("AchievementNode") : part));
         if (!mark) continue;
         const char* sprite = kind == FavorMark::Rise ? (bright ? "Storyline/favor_normal" : "Storyline/favor_gray")
                                                      : (bright ? "Storyline/favor_low" : "Storyline/favor_low_gray");

@@ -147,7 +147,6 @@ bool StorylineForm::LoadCurStoryline() {
             LoadLocalizationLanguage(kept);
         }
     }
-    layout_ = kept;
     SetStorylineImage();
     if (!kept) {
         scroll_->SetChapter(ChapterId(), nullptr, nullptr);

@@ -30,8 +30,6 @@ public:
     StorylineNodes& Nodes() { return nodes_; }
     StorylineScroll& Scroll() { return *scroll_; }
     StorylineFavor& Favor() { return *favor_; }
-    // Null before the first opening, and for a chapter without a layout.
-    SceneObject* Layout() const { return layout_.Get(); }
 
     // Makes the chapter's layout the content's only child and draws its nodes; false when the chapter has none.
     bool LoadCurStoryline();
@@ -46,7 +44,7 @@ private:
 
     void SetStorylineImage();
     void ReqChapterReward(v1::GetChapterRewardReq request, std::function<void(int)> callback);
-    // `answered` runs for each of the two replies, on this form only while it lives.
+    // Asks for the chapters and for the favor; each step runs on its reply, while this form lives.
     void RequestRefresh(std::function<void()> afterChapter, std::function<void()> afterFavor);
 
     bool IsTopScreen() const;
@@ -64,7 +62,6 @@ private:
     Ref<SceneObject> IndexImg;
     Ref<SceneObject> btnReturn;
     Ref<SceneObject> storylineParent;
-    Ref<SceneObject> layout_;
     std::vector<Subscription> events_;
     // The replies of the copy's refresh that have come.
     int reqFinishNum_ = 0;

@@ -24,20 +24,6 @@ namespace {
 constexpr float kPulseTime = 1.5f;
 constexpr float kPulseLow = 0.5f;
 
-constexpr const char* kKinds[] = {"BigNode", "SmallNode", "AchievementNode", "EndNode"};
-
-// The part of the node object that draws its kind; the last for a kind without one.
-const char* KindPart(NodeType type) {
-    switch (type) {
-        case NodeType::Big: return "BigNode";
-        case NodeType::Small: return "SmallNode";
-        case NodeType::Ending:
-        case NodeType::End: return "EndNode";
-        case NodeType::Achievement: return "AchievementNode";
-    }
-    return nullptr;
-}
-
 void SetShown(SceneObject& parent, std::string_view path, bool shown) {
     if (SceneObject* child = parent.TryFind(path)) child->SetActive(shown);
 }
@@ -142,9 +128,9 @@ void StorylineNodes::SetNodeInfo(int nodeId, SceneObject& node) {
     const DRStory* story = FindRow<DRStory>(nodeId);
     if (!story) return;
     // A kind without a part of its own leaves the node as the layout has it.
-    const char* part = KindPart(story->type);
-    if (!part) return;
-    for (const char* kind : kKinds) SetShown(node, kind, std::string_view(kind) == part);
+    const std::string_view part = NodePartOf(story->type);
+    if (part.empty()) return;
+    for (const std::string_view kind : kNodeParts) SetShown(node, kind, kind == part);
     SceneObject* shown = node.TryFind(part);
     if (!shown) return;
     SetShown(*shown, "Favorability", false);

@@ -24,6 +24,17 @@ constexpr float kLimitsViewWidth = 2436;
 
 }  // namespace
 
+std::string_view NodePartOf(NodeType type) {
+    switch (type) {
+        case NodeType::Big: return "BigNode";
+        case NodeType::Small: return "SmallNode";
+        case NodeType::Ending:
+        case NodeType::End: return "EndNode";
+        case NodeType::Achievement: return "AchievementNode";
+    }
+    return {};
+}
+
 BigNodeLook BigNodeLookOf(const NodeFlags& flags, bool selected) {
     BigNodeLook look;
     if (flags.Reached()) look.nameColor = kInk;

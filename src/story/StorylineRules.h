@@ -7,10 +7,16 @@
 #include <set>
 #include <string_view>
 
+#include "core/content/Rows.h"
 #include "engine/system/Math.h"
 #include "story/StorylineArea.h"
 
 namespace reelpath {
+
+// The four parts of a node object; each kind of story shows one of them.
+inline constexpr std::string_view kNodeParts[] = {"BigNode", "SmallNode", "AchievementNode", "EndNode"};
+// Empty for a kind without a part: endings and the chapter's end share "EndNode".
+std::string_view NodePartOf(NodeType type);
 
 // The player's progress at one story of the chapter on screen.
 struct NodeFlags {
