@@ -149,6 +149,8 @@ bool StorylineForm::LoadCurStoryline() {
     }
     SetStorylineImage();
     if (!kept) {
+        // Without nodes to show, the chapter's graph still serves the player's queries.
+        nodes_.SetAllNodesInfo();
         scroll_->SetChapter(ChapterId(), nullptr, nullptr);
         return false;
     }

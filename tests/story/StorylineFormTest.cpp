@@ -180,8 +180,11 @@ TEST_F(StorylineForm_, ReturnLeadsToTheChapterList) {
     game->Step(3);
     EXPECT_FALSE(Widgets::TryFindForm(kMap));
 
-    // An ending chapter's map closes first.
+    // An ending chapter's map closes first. Its graph is the one that the player's queries walk from then on.
+    EXPECT_TRUE(Model().graph->HasEdge(11, 12));
     OpenMap(2);
+    EXPECT_FALSE(Model().graph->HasEdge(11, 12));
+    EXPECT_TRUE(Model().graph->HasEdge(31, 31));
     EXPECT_FALSE(Widgets::TryFindForm("ChapterForm"));
     game->Key("Escape");
     game->WaitForm("ChapterForm");
