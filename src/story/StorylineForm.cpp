@@ -137,10 +137,10 @@ bool StorylineForm::LoadCurStoryline() {
         std::unique_ptr<SceneObject> loaded;
         try {
             loaded = Layout::LoadResource(name);
+            if (!loaded) Log::Warning("Chapter {} has no map layout \"{}\"", ChapterId(), name);
         } catch (const Error& error) {
             Log::Warning("The map of chapter {} cannot be shown: {}", ChapterId(), error.what());
         }
-        if (!loaded) Log::Warning("Chapter {} has no map layout \"{}\"", ChapterId(), name);
         if (loaded) {
             loaded->SetName(name);
             kept = &storylineParent->Adopt(std::move(loaded));

@@ -216,15 +216,30 @@ TEST_F(StorylineForm_, OpeningAgainAndRefreshingPileNothingUp) {
     }
 }
 
-TEST_F(StorylineForm_, AChapterWithoutItsLayoutStillShowsItsProgressAndLeads) {
-    gameFolder.Remove("Resources/Storyline_1.xml");
+TEST_F(StorylineForm_, AChapterWithoutAGoodLayoutStillShowsItsProgressAndLeads) {
     Progress({11, 12}, 50, {0}, 12);
-    OpenMap();
-    EXPECT_EQ(log.Take("has no map layout"), 1);
-    EXPECT_EQ(game->Text("StorylineForm:**/Precent/Value"), "50%");
-    game->Click("StorylineForm:Progress/btn_locate");
-    game->Click("StorylineForm:btn_return");
-    game->WaitForm("ChapterForm");
+    struct Case {
+        const char* layout;  // none for a missing file
+        const char* warning;
+    };
+    for (const Case& each : {Case{nullptr, "Chapter 1 has no map layout"},
+                             Case{R"(<Object name="Storyline_1"><Nope/></Object>)", "The map of chapter 1 cannot"}}) {
+        SCOPED_TRACE(each.warning);
+        if (each.layout) {
+            gameFolder.Write("Resources/Storyline_1.xml", each.layout);
+        } else {
+            gameFolder.Remove("Resources/Storyline_1.xml");
+        }
+        OpenMap();
+        EXPECT_EQ(log.Take(each.warning), 1);
+        EXPECT_EQ(game->Text("StorylineForm:**/Precent/Value"), "50%");
+        game->Click("StorylineForm:Progress/btn_locate");
+        game->Click("StorylineForm:btn_return");
+        game->WaitForm("ChapterForm");
+        game->Step(2);
+        EXPECT_FALSE(Widgets::TryFindForm(kMap));
+        UIExtension::CloseUIForm(UIFormId::ChapterForm);
+    }
 }
 
 TEST_F(StorylineForm_, LooksFinishedInEveryLanguageAndSize) {
