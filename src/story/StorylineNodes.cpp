@@ -78,6 +78,13 @@ void StorylineNodes::HideAll() {
 
 void StorylineNodes::InitGraph() {
     graph = BuildChapterGraph(chapterId);
+    parents_.clear();
+    for (const auto& [source, destinations] : graph->GetAdjacencyList()) {
+        for (const int destination : destinations) {
+            std::vector<int>& parents = parents_[destination];
+            if (parents.empty() || parents.back() != source) parents.push_back(source);
+        }
+    }
 }
 
 void StorylineNodes::SetAllNodesInfo() {
@@ -355,7 +362,9 @@ void StorylineNodes::SetNodeLineState(int n) {
         RaiseOver(FindLine(n, *routeChild), others);
     }
 
-    const std::vector<int> parents = graph->GetParents(n);
+    static const std::vector<int> kNone;
+    const auto known = parents_.find(n);
+    const std::vector<int>& parents = known == parents_.end() ? kNone : known->second;
     std::optional<int> routeParent;
     std::vector<int> otherParents;
     for (const int p : parents) {

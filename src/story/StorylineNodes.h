@@ -80,6 +80,8 @@ private:
     UGuiForm& form_;
     int chapterId = 0;
     std::optional<Graph> graph;
+    // Each story's parents in the graph, ascending: the lines into a story are looked up at every refresh.
+    std::map<int, std::vector<int>> parents_;
     std::vector<int> allNodes;
     NodeMap dicNodeTrans;
     NodeMap dicNodeShowTrans;
