@@ -43,6 +43,9 @@ TEST_F(StorylineForm_, OpeningAsksForTheChapterAndTheFavorAndDrawsTheReachedStor
     EXPECT_FALSE(game->IsShown(Node(14)));
     EXPECT_TRUE(game->IsShown(Line(11, 12, "LineDone")));
     EXPECT_FALSE(game->IsShown(Line(11, 12, "Line")));
+    // Nothing lies beyond the view's right edge, so the content is just as wide.
+    EXPECT_EQ(Map().Scroll().Content().Rect().Size(),
+              Vec2(Widgets::Find("StorylineForm:Scroll View/Viewport").Rect().Width(), 840));
 
     EXPECT_EQ(game->Text("StorylineForm:**/Precent/Value"), "50%");
     EXPECT_EQ(game->Text("StorylineForm:Progress/Name"), "Chapter One： The Key");
