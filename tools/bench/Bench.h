@@ -32,6 +32,7 @@ void Video();
 void Tables();
 void Player();
 void Story();
+void StoryMap();
 
 // The process whose cost Video compares with mpv's.
 void PlayInWindow(const std::string& clip);

@@ -8,11 +8,9 @@
 
 int main(int argc, char** argv) {
     using namespace reelpath;
-    const Choices<void (*)()> groups = {{"frames", bench::Frames},
-                                        {"video", bench::Video},
-                                        {"tables", bench::Tables},
-                                        {"player", bench::Player},
-                                        {"story", bench::Story}};
+    const Choices<void (*)()> groups = {{"frames", bench::Frames}, {"video", bench::Video},
+                                        {"tables", bench::Tables}, {"player", bench::Player},
+                                        {"story", bench::Story},   {"storymap", bench::StoryMap}};
 
     Log::Redirect([](Log::Level level, std::string_view message) {
         if (level != Log::Level::Info) fmt::print(stderr, "{}\n", message);
