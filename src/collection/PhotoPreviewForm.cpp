@@ -1,12 +1,12 @@
 #include "collection/PhotoPreviewForm.h"
 
-#include "collection/PopupTop.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/form/UIExtension.h"
 #include "engine/input/Input.h"
 #include "engine/system/Resources.h"
 #include "framework/event/EventComponent.h"
+#include "framework/ui/UIComponent.h"
 
 namespace reelpath {
 
@@ -30,7 +30,7 @@ void PhotoPreviewForm::OnOpen(const UserData& userData) {
 }
 
 void PhotoPreviewForm::OnUpdate(float, float) {
-    if (IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickClose();
+    if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickClose();
 }
 
 void PhotoPreviewForm::OnClickClose() {

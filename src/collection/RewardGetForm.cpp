@@ -1,7 +1,8 @@
 #include "collection/RewardGetForm.h"
 
-#include "collection/PopupTop.h"
 #include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "core/form/UIExtension.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toolkit/AnimationUtil.h"
 #include "engine/input/Input.h"
@@ -50,7 +51,7 @@ void RewardGetForm::OnClose(const UserData& userData) {
 }
 
 void RewardGetForm::OnUpdate(float, float) {
-    if (IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) Close();
+    if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) Close();
 }
 
 Routine RewardGetForm::EnableClick() {

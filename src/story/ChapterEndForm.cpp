@@ -30,13 +30,6 @@ constexpr double kButtonsDelay = 2;
 constexpr float kButtonsFade = 1;
 constexpr float kFramesPerSecond = 25;
 
-// Escape is this screen's return only while no dialog is open and no other screen is above it.
-bool TakesEscape(const UIFormLogic& form) {
-    const UIGroup* dialogs = GameManager::UI().GetUIGroup(UIGroupName::Dialog);
-    const UIGroup* screens = GameManager::UI().GetUIGroup(UIGroupName::UI);
-    return (!dialogs || dialogs->UIFormCount() == 0) && screens && screens->CurrentUIForm() == &form;
-}
-
 }  // namespace
 
 void ChapterEndForm::Describe(LayoutTypeBuilder<ChapterEndForm>& type) {
@@ -100,7 +93,7 @@ void ChapterEndForm::StopRoutines() const {
 }
 
 void ChapterEndForm::OnUpdate(float, float) {
-    if (TakesEscape(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
+    if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
 }
 
 bool ChapterEndForm::SetChapterInfo() {

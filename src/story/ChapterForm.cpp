@@ -72,12 +72,6 @@ void SetSpriteIfAny(SceneObject& object, const std::string& name) {
     }
 }
 
-bool IsCurrentScreen(const UIFormLogic& form) {
-    const UIGroup* dialogs = GameManager::UI().GetUIGroup(UIGroupName::Dialog);
-    const UIGroup* screens = GameManager::UI().GetUIGroup(UIGroupName::UI);
-    return (!dialogs || dialogs->UIFormCount() == 0) && screens && screens->CurrentUIForm() == &form;
-}
-
 }  // namespace
 
 void ChapterForm::Describe(LayoutTypeBuilder<ChapterForm>& type) {
@@ -137,7 +131,7 @@ void ChapterForm::OnResume() {
 }
 
 void ChapterForm::OnUpdate(float, float) {
-    if (IsCurrentScreen(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
+    if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
     // The content's offsets hold for one width of the view; a window can change it.
     if (fittedViewWidth_ > 0 && contentRect->Parent()->Rect().Width() != fittedViewWidth_) FitContent();
 }

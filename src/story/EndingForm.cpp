@@ -28,12 +28,6 @@ constexpr float kUnderlineExtra = 5;
 constexpr int kEndingVideoType = 2;
 constexpr int kMemoryBookPage = 2;
 
-bool IsCurrentScreen(const UIFormLogic& form) {
-    const UIGroup* dialogs = GameManager::UI().GetUIGroup(UIGroupName::Dialog);
-    const UIGroup* screens = GameManager::UI().GetUIGroup(UIGroupName::UI);
-    return (!dialogs || dialogs->UIFormCount() == 0) && screens && screens->CurrentUIForm() == &form;
-}
-
 }  // namespace
 
 void EndingForm::Describe(LayoutTypeBuilder<EndingForm>& type) {
@@ -104,7 +98,7 @@ void EndingForm::OnClose(const UserData& userData) {
 }
 
 void EndingForm::OnUpdate(float, float) {
-    if (IsCurrentScreen(*this) && Input::Get().TakeKey(Key::Escape)) OnClickStoryline();
+    if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickStoryline();
 }
 
 // Whatever the last showing left running must not reach this one.

@@ -211,14 +211,8 @@ void StorylineForm::ReqChapterReward(v1::GetChapterRewardReq request, std::funct
 
 // ---- Return ----
 
-bool StorylineForm::IsTopScreen() const {
-    const UIGroup* dialogs = GameManager::UI().GetUIGroup(UIGroupName::Dialog);
-    const UIGroup* screens = GameManager::UI().GetUIGroup(UIGroupName::UI);
-    return (!dialogs || dialogs->UIFormCount() == 0) && screens && screens->CurrentUIForm() == this;
-}
-
 void StorylineForm::OnUpdate(float, float) {
-    if (IsTopScreen() && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
+    if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
 }
 
 void StorylineForm::OnClickReturn() {

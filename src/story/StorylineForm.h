@@ -47,7 +47,6 @@ private:
     // Asks for the chapters and for the favor; each step runs on its reply, while this form lives.
     void RequestRefresh(std::function<void()> afterChapter, std::function<void()> afterFavor);
 
-    bool IsTopScreen() const;
     void OnClickReturn();
     void OnClickLocate();
     void OnReturnPointEnter();

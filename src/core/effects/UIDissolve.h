@@ -2,11 +2,11 @@
 // The factor 0 shows the whole picture and 1 none of it. The image takes the effect when the component wakes.
 #pragma once
 
-#include "core/effects/ImageEffect.h"
+#include "core/effects/GraphicEffect.h"
 
 namespace reelpath {
 
-class UIDissolve : public ImageEffect {
+class UIDissolve : public GraphicEffect {
 public:
     // Puts the effect on the image again, keeping the factor.
     void SetUp();

@@ -2,11 +2,11 @@
 // before the image, at 1 past it.
 #pragma once
 
-#include "core/effects/ImageEffect.h"
+#include "core/effects/GraphicEffect.h"
 
 namespace reelpath {
 
-class UIShiny : public ImageEffect {
+class UIShiny : public GraphicEffect {
 public:
     struct Look {
         // Of the band, as a fraction of the image's diagonal.

@@ -52,6 +52,12 @@ void OpenDialog(DialogParams dialogParams) {
     OpenUIForm(UIFormId::DialogForm, std::move(dialogParams));
 }
 
+bool IsTopOfUI(const UIFormLogic& form) {
+    const UIGroup* dialogs = GameManager::UI().GetUIGroup(UIGroupName::Dialog);
+    const UIGroup* screens = GameManager::UI().GetUIGroup(UIGroupName::UI);
+    return (!dialogs || dialogs->UIFormCount() == 0) && screens && screens->CurrentUIForm() == &form;
+}
+
 bool HasUIForm(UIFormId uiFormId, std::string_view uiGroupName) {
     const DRUIForm* row = RowOf(uiFormId);
     return row && FindOpen(*row, uiGroupName);

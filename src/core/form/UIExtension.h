@@ -23,6 +23,9 @@ void OpenDialog(DialogParams dialogParams);
 bool HasUIForm(UIFormId uiFormId, std::string_view uiGroupName = {});
 UGuiForm* GetUIForm(UIFormId uiFormId, std::string_view uiGroupName = {});
 
+// Whether a screen may take Escape as its return: no dialog is open, and it is the current form of the "UI" group.
+bool IsTopOfUI(const UIFormLogic& form);
+
 // Nothing happens when the form is not open.
 void CloseUIForm(UGuiForm& uiForm);
 void CloseUIForm(UIFormId uiFormId);

@@ -13,7 +13,7 @@
 #include "core/effects/GrayComponent.h"
 #include "core/effects/RadiaBlur.h"
 #include "core/effects/TextGradient.h"
-#include "core/effects/UIDissolveType.h"
+#include "core/effects/UIDissolve.h"
 #include "core/toolkit/AnimationUtil.h"
 #include "core/toolkit/AnimatorOverCall.h"
 #include "core/toolkit/ButtonCooldownController.h"
@@ -67,7 +67,7 @@ void AddEffects(LayoutTypes& types) {
         .Attribute("CenterX", &RadiaBlur::CenterX)
         .Attribute("CenterY", &RadiaBlur::CenterY);
     types.Add<GrayComponent>("GrayComponent");
-    AddUIDissolveType(types);
+    types.Add<UIDissolve>("UIDissolve");
     types.Add<FontShake>("FontShake")
         .Attribute("text", &FontShake::text)
         .Attribute("shakeSpeed", &FontShake::shakeSpeed)

@@ -8,7 +8,7 @@
 
 namespace reelpath {
 
-class ImageEffect : public Component {
+class GraphicEffect : public Component {
 public:
     // Gives the image back its plain look.
     void Remove();

@@ -1,11 +1,11 @@
-#include "core/effects/ImageEffect.h"
+#include "core/effects/GraphicEffect.h"
 
 #include "engine/system/Resources.h"
 #include "engine/ui/Graphic.h"
 
 namespace reelpath {
 
-Material* ImageEffect::Apply(std::string_view materialName) {
+Material* GraphicEffect::Apply(std::string_view materialName) {
     const MaterialPtr shared = Resources::Get().LoadMaterial(materialName);
     if (!shared) return nullptr;
     material_ = std::make_shared<Material>(*shared);
@@ -15,17 +15,17 @@ Material* ImageEffect::Apply(std::string_view materialName) {
     return material_.get();
 }
 
-void ImageEffect::Remove() {
+void GraphicEffect::Remove() {
     Graphic& graphic = Object().Require<Graphic>();
     if (material_ && graphic.GetMaterial() == material_) graphic.SetMaterial(nullptr);
     material_.reset();
 }
 
-bool ImageEffect::IsApplied() const {
+bool GraphicEffect::IsApplied() const {
     return material_ && Object().Require<Graphic>().GetMaterial() == material_;
 }
 
-void ImageEffect::SetEffectFactor(float factor) {
+void GraphicEffect::SetEffectFactor(float factor) {
     effectFactor_ = Clamp01(factor);
     if (material_) material_->SetFloat("_EffectFactor", effectFactor_);
 }
