@@ -70,6 +70,8 @@ std::vector<int> StorylineFavor::SetFavorIconState(int characterId, bool show, i
         const bool bright = model.IsStoryPassed(id) && model.IsNodeInCurLine(chapterId, id);
         // A kind without a part of its own is marked as an achievement.
         const std::string_view part = NodePartOf(story->type);
+        // A node without its mark still counts: the filter brings the story into view all the same.
+        matches.push_back(id);
         SceneObject* mark =
             node->TryFind(fmt::format("{}/Favorability", part.empty() ? std::string_view("AchievementNode") : part));
         if (!mark) continue;
@@ -77,7 +79,6 @@ std::vector<int> StorylineFavor::SetFavorIconState(int characterId, bool show, i
                                                      : (bright ? "Storyline/favor_low" : "Storyline/favor_low_gray");
         if (SpritePtr found = AtlasTools::Instance().GetSprite(sprite)) mark->Require<Image>().SetSprite(found);
         mark->SetActive(show);
-        matches.push_back(id);
     }
     if (!show) {
         favorId = 0;

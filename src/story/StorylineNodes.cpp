@@ -339,48 +339,43 @@ void StorylineNodes::RaiseOver(SceneObject* line, const std::vector<SceneObject*
     if (any && highest > line->SiblingIndex()) line->SetSiblingIndex(highest);
 }
 
+StorylineNodes::Routed StorylineNodes::ApplyLines(int n, std::span<const int> ends, bool outgoing) {
+    Routed routed;
+    const auto note = [&routed](int other) {
+        if (std::ranges::find(routed.others, other) == routed.others.end()) routed.others.push_back(other);
+    };
+    for (const int end : ends) {
+        if (end == n) continue;
+        if (outgoing ? ApplyLine(n, end) : ApplyLine(end, n)) {
+            if (routed.route) note(*routed.route);
+            routed.route = end;
+        } else {
+            note(end);
+        }
+    }
+    return routed;
+}
+
 void StorylineNodes::SetNodeLineState(int n) {
     if (!graph) return;
     const auto children = graph->GetChildren(n);
-    std::optional<int> routeChild;
-    std::vector<int> otherChildren;
-    for (const int c : children) {
-        if (c == n) continue;
-        if (ApplyLine(n, c)) {
-            if (routeChild && std::ranges::find(otherChildren, *routeChild) == otherChildren.end())
-                otherChildren.push_back(*routeChild);
-            routeChild = c;
-        } else if (std::ranges::find(otherChildren, c) == otherChildren.end()) {
-            otherChildren.push_back(c);
-        }
-    }
-    if (routeChild && children.size() >= 2) {
+    const Routed toChildren = ApplyLines(n, children, true);
+    if (toChildren.route && children.size() >= 2) {
         std::vector<SceneObject*> others;
-        for (const int c : otherChildren) {
-            if (c != *routeChild) others.push_back(FindLine(n, c));
+        for (const int c : toChildren.others) {
+            if (c != *toChildren.route) others.push_back(FindLine(n, c));
         }
-        RaiseOver(FindLine(n, *routeChild), others);
+        RaiseOver(FindLine(n, *toChildren.route), others);
     }
 
     static const std::vector<int> kNone;
     const auto known = parents_.find(n);
     const std::vector<int>& parents = known == parents_.end() ? kNone : known->second;
-    std::optional<int> routeParent;
-    std::vector<int> otherParents;
-    for (const int p : parents) {
-        if (p == n) continue;
-        if (ApplyLine(p, n)) {
-            if (routeParent && std::ranges::find(otherParents, *routeParent) == otherParents.end())
-                otherParents.push_back(*routeParent);
-            routeParent = p;
-        } else if (std::ranges::find(otherParents, p) == otherParents.end()) {
-            otherParents.push_back(p);
-        }
-    }
-    if (routeParent && parents.size() >= 2) {
+    const Routed fromParents = ApplyLines(n, parents, false);
+    if (fromParents.route && parents.size() >= 2) {
         std::vector<SceneObject*> others;
-        for (const int p : otherParents) {
-            if (p == *routeParent) continue;
+        for (const int p : fromParents.others) {
+            if (p == *fromParents.route) continue;
             SceneObject* toN = FindLine(p, n);
             others.push_back(toN);
             if (!toN) continue;
@@ -388,7 +383,7 @@ void StorylineNodes::SetNodeLineState(int n) {
                 if (c != n) others.push_back(FindLine(p, c));
             }
         }
-        RaiseOver(FindLine(*routeParent, n), others);
+        RaiseOver(FindLine(*fromParents.route, n), others);
     }
 }
 

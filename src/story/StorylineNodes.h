@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,13 @@ private:
     SceneObject* FindLine(int a, int b) const;
     // Shows the line as the rule says; whether it is a route.
     bool ApplyLine(int a, int b);
+    // The lines from n to each of `ends` (or from each to n), drawn by the rule: the last that is a route, and the
+    // others once each.
+    struct Routed {
+        std::optional<int> route;
+        std::vector<int> others;
+    };
+    Routed ApplyLines(int n, std::span<const int> ends, bool outgoing);
     // Draws the line over the others, if one of them lies higher.
     static void RaiseOver(SceneObject* line, const std::vector<SceneObject*>& others);
     void StartPulse(int nodeId, SceneObject& inProgress);

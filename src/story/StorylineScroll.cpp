@@ -76,6 +76,9 @@ void StorylineScroll::LocateScrollRect(const NodeMap& nodes) {
 }
 
 void StorylineScroll::LocateFirstFavorItem(int storyId, const NodeMap& nodes) {
+    // The chosen story becomes the located one, so that the locate button brings the current story back.
+    if (locateNodeId >= 1 && locateNodeId == storyId) return;
+    locateNodeId = storyId;
     Locate(storyId, nodes, true);
 }
 
@@ -112,11 +115,16 @@ void StorylineScroll::Listen() {
 
 void StorylineScroll::OnValueChanged() {
     RectTransform& content = contentRect->Rect();
-    if (located_ && *located_ == content.AnchoredPosition()) return;
-    located_.reset();
-    if (locateNodeId > 0) locateNodeId = 0;
+    // The report of a locate's own move is no scrolling: the story stays located. The limits hold for it all the same,
+    // or a story near the map's end would leave the content beyond it until the next drag.
+    const bool located = located_ && *located_ == content.AnchoredPosition();
+    if (!located) {
+        located_.reset();
+        if (locateNodeId > 0) locateNodeId = 0;
+    }
     if (!bOutScrollTopOrBottom || !area_ || !area_->limits) return;
     content.SetAnchoredPosition(KeepWithinLimits(content.AnchoredPosition(), *area_->limits, ViewWidth()));
+    if (located) located_ = content.AnchoredPosition();
 }
 
 void StorylineScroll::Clear() {

@@ -132,6 +132,39 @@ TEST_F(StorylineForm_, AStoryAboveTheBandLetsTheMapGoUpAndDownWithinItsLimits) {
     EXPECT_EQ(scroll.LocateNodeId(), 0);
 }
 
+TEST_F(StorylineForm_, ALocatedStoryNearTheEndStaysWithinTheLimits) {
+    // 14 lies above the band and at the map's right end, as the limits say.
+    WriteLayout(1, R"(<StorylineArea top="14" limitX="-526 0" limitY="-300 200"/>)", {{14, Vec2(2680, 430)}});
+    Progress({11, 12, 14}, 40, {}, 14);
+    OpenMap();
+    game->Advance(1s);
+    game->Drag("StorylineForm:Scroll View", Vec2(300, 0));
+    game->Advance(1s);
+    game->Click("StorylineForm:Progress/btn_locate");
+    game->Advance(1s);
+    StorylineScroll& scroll = Map().Scroll();
+    const float viewWidth = scroll.Content().Parent()->Rect().Width();
+    EXPECT_FLOAT_EQ(scroll.Content().Rect().AnchoredPosition().x, -526 - (2436 - viewWidth));
+    // Kept there by the limits, it is still the located story: the locate button does nothing more.
+    EXPECT_EQ(scroll.LocateNodeId(), 14);
+}
+
+TEST_F(StorylineForm_, AfterTheFavorFilterTheLocateButtonBringsTheCurrentStoryBack) {
+    // 12, whose drama raises the favor of character 1, stands right of the current story 16.
+    WriteLayout(1, "", {{12, Vec2(2000, 215)}});
+    Progress({11, 12, 14, 15, 16, 17, 18, 19, 20}, 90, {}, 16);
+    OpenMap();
+    const float middle = Widgets::ScreenBox(Widgets::Find("StorylineForm:Scroll View")).Center().x;
+    EXPECT_NEAR(CentreX(Node(16)), middle, 2);
+
+    GameManager::Event().Fire<FavorEventFormCloseArgs>(Map(), 1, true);
+    game->Advance(1s);
+    EXPECT_NEAR(CentreX(Node(12)), middle, 2);
+    game->Click("StorylineForm:Progress/btn_locate");
+    game->Advance(1s);
+    EXPECT_NEAR(CentreX(Node(16)), middle, 2);
+}
+
 TEST_F(StorylineForm_, AClaimAsksForItsGearAndShowsTheRosesOfTheTable) {
     Progress({11, 12, 14}, 50, {0}, 14);
     server.Answer("get_chapter_reward", Data(R"({"roseNum":999})"));
