@@ -10,11 +10,11 @@
 #include "core/form/UIExtension.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/system/Files.h"
-#include "net/ChapterGraph.h"
 #include "net/PlayerDataModel.h"
 #include "playtest/Widgets.h"
 #include "story/StorylineForm.h"
 #include "support/GameFolder.h"
+#include "support/StoryMapLayout.h"
 #include "support/TestServer.h"
 
 namespace reelpath::bench {
@@ -57,42 +57,6 @@ void WriteChapter(const GameFolder& folder) {
                              kFirst, kFirst + kStories - 1));
 }
 
-// Columns by depth from the start, rows in and beyond the normal band, as the asset builder lays a chapter out.
-void WriteLayout(const GameFolder& folder) {
-    const Graph graph = BuildChapterGraph(1);
-    std::map<int, int> depth{{kFirst, 0}};
-    for (const int id : graph.FindAllNodesWithBranch(kFirst)) {
-        for (const int child : graph.GetChildren(id)) depth.try_emplace(child, depth[id] + 1);
-    }
-    std::map<int, int> rows;
-    std::map<int, Vec2> place;
-    int deepest = 0;
-    for (const auto& [id, column] : depth) {
-        const int row = rows[column]++;
-        place[id] = Vec2(300 + 340 * column, (row % 2 ? 1 : -1) * ((row + 1) / 2) * 215);
-        deepest = std::max(deepest, column);
-    }
-    const float width = 300 + 340 * deepest + 420;
-    std::string lines, nodes;
-    for (const auto& [id, at] : place) {
-        nodes += fmt::format(R"(<Use template="StoryNode" name="{}" pos="{} {}"/>)", id, at.x - width / 2, at.y);
-        for (const int child : graph.GetChildren(id)) {
-            if (child == id || !place.contains(child)) continue;
-            const Vec2 to = place[child];
-            const Vec2 middle = (at + to) / 2.f - Vec2(width / 2, 0);
-            lines += fmt::format(
-                R"(<Object name="{0}_{1}" anchor="stretch"><Image name="Line" color="brown" pos="{2} {3}" size="{4} 6"/>)"
-                R"(<Image name="LineDone" color="pink" pos="{2} {3}" size="{4} 10"/></Object>)",
-                id, child, middle.x, middle.y, glm::length(to - at));
-        }
-    }
-    folder.Write("Resources/Storyline_1.xml",
-                 fmt::format(R"(<Object name="Storyline_1" anchor="left" size="{} 840">)"
-                             R"(<Object name="Line" anchor="stretch">{}</Object>)"
-                             R"(<Object name="Node" anchor="stretch">{}</Object></Object>)",
-                             width, lines, nodes));
-}
-
 void RunUntil(Engine& engine, std::string_view what, const std::function<bool()>& isTrue) {
     for (int frames = 0; !isTrue(); ++frames) {
         if (frames > 3600) throw Error("gave up waiting for {}", what);
@@ -122,7 +86,7 @@ void StoryMap() {
     RunUntil(engine, "the launch screen", [] { return Widgets::TryFindForm("LaunchForm"); });
 
     // The layout follows from the tables, which the game has now read.
-    WriteLayout(gameFolder);
+    gameFolder.Write("Resources/Storyline_1.xml", PlainStoryMapLayout(1));
     PlayerDataModel& model = PlayerDataModel::Instance();
     model.SignIn("bench-token", "1");
     for (const int id : line) {
