@@ -99,8 +99,8 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     EXPECT_FALSE(Widgets::TryFindForm("ChapterEndForm"));
     EXPECT_EQ(Model().cur_story_id, 201);
 
-    // Finishing chapter 1 has earned an achievement and a level of Kai's favor: their cards come over the clip. Then
-    // Escape leaves the clip for the map of its chapter, where the story being played pulses.
+    // Finishing chapter 1 has earned an achievement and levels of favor: their cards come over the clip. Then Escape
+    // leaves the clip for the map of its chapter, where the story being played pulses.
     game->WaitForm("AchievementReachForm");
     CloseThePopUps();
     game->Key("Escape");
@@ -119,12 +119,12 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     EXPECT_TRUE(Shown(Line(102, 103, "LineDone")));
     EXPECT_FALSE(Shown(Line(102, 104, "LineDone")));
     EXPECT_TRUE(Shown(Line(102, 104, "Line")));
-
-    // The piano replayed down the other branch: the route now runs through the switch.
-    // The map comes to the chapter's last story; the piano lies to the left.
+    // The map has come to the chapter's last story, at the far right of the layout; the piano lies to the left.
     game->Drag("StorylineForm:Scroll View", Vec2(1500, 0));
     game->Advance(1s);
     KeepScreenshot(game->Screenshot(), "journey-map-first-route");
+
+    // The piano replayed down the other branch: the route now runs through the switch.
     game->Click(Node(102, "BigNode/Pic"));
     ChooseAtThePiano(2);
     game->WaitClip("c1_switch");
@@ -151,7 +151,8 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     game->Key("Escape");
     game->Step(2);
     EXPECT_FALSE(Widgets::TryFindForm("RewardGetForm"));
-    // The server has kept the claim: asked afresh, it names the gear as taken and counts the roses.
+    // The server has kept the claim, which it grants only at a quarter: asked afresh, it names the gear as taken and
+    // counts the roses.
     Model().chapterData.reset();
     client.GetUnlockChapter({}, {});
     client.GetUserData({});
@@ -186,7 +187,7 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     EXPECT_EQ(VideoUtility::ClipName(player.Location()), "end_marquee");
     KeepScreenshot(game->Screenshot(), "journey-ending");
 
-    // Its way back leads to the map of the ending's chapter, once the card of Juno's new level is closed.
+    // Its way back leads to the map of the ending's chapter, once the card of a new level of favor is closed.
     game->WaitShown("EndingForm:Other/Btn_Storyline", 5s);
     CloseThePopUps();
     game->Click("EndingForm:Other/Btn_Storyline");
