@@ -12,9 +12,13 @@ inline constexpr char kLine[] = "PlayForm:Subtitles/SubtitlesText";
 
 class SamplePlay : public UnstartedGameTest {
 protected:
-    SamplePlay() = default;
-    // The first clip leads straight into that drama, in this test's copy of the tables.
-    explicit SamplePlay(int firstNextDrama) : firstNextDrama_(firstNextDrama) {}
+    SamplePlay() : SamplePlay(0) {}
+    // The first clip leads straight into that drama, in this test's copy of the tables. The pop-ups are bare unless a
+    // fixture makes them real again.
+    explicit SamplePlay(int firstNextDrama) : firstNextDrama_(firstNextDrama) {
+        UseBareForm("AchievementReachForm");
+        UseBareForm("FavorLevelUpForm");
+    }
 
     void SetUp() override {
         if (firstNextDrama_ > 0) LeadTheFirstClipTo(firstNextDrama_);
@@ -22,8 +26,6 @@ protected:
         localServer.emplace(gameFolder.Get(), serverData.Get());
         options.server = localServer->Url();
         options.engine.http.caFile = localServer->CertificateFile();
-        UseBareForm("AchievementReachForm");
-        UseBareForm("FavorLevelUpForm");
         Start();
         WebReqMgr& client = *WebReqMgr::Instance();
         client.ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
