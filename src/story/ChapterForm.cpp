@@ -114,6 +114,8 @@ void ChapterForm::OnInit(const UserData& userData) {
 
 void ChapterForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
+    // A closing pauses the form too, and the resume that follows this opening must not draw and ask all over again.
+    bPause = false;
     WebReqMgr::Instance()->GetFavor([this] { SetFavorabilityInfo(); });
     SetReturnAlpha(kReturnRestAlpha);
     SetButtonHoverEnable(false);

@@ -174,6 +174,14 @@ TEST_F(ChapterFormTest, TheBadgesShowTheFavorReplyAndAskAgainOnResume) {
     game->Step(2);
     Settle();
     EXPECT_EQ(FavorRequests(), 2);
+
+    // Opening the list again asks once, though its closing paused it.
+    game->Click(kReturn);
+    game->Step();
+    game->Open("ChapterForm");
+    game->WaitForm("ChapterForm");
+    Settle();
+    EXPECT_EQ(FavorRequests(), 3);
 }
 
 TEST_F(ChapterFormTest, ReturnAndEscapeCloseTheListButNotUnderADialog) {
