@@ -116,7 +116,7 @@ void ChapterForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     // A closing pauses the form too, and the resume that follows this opening must not draw and ask all over again.
     bPause = false;
-    WebReqMgr::Instance()->GetFavor([this] { SetFavorabilityInfo(); });
+    ReqFavor();
     SetReturnAlpha(kReturnRestAlpha);
     SetButtonHoverEnable(false);
     SetChapterInfo();
@@ -127,9 +127,16 @@ void ChapterForm::OnOpen(const UserData& userData) {
 void ChapterForm::OnResume() {
     UGuiForm::OnResume();
     if (!bPause) return;
-    WebReqMgr::Instance()->GetFavor([this] { SetFavorabilityInfo(); });
+    ReqFavor();
     SetChapterInfo();
     bPause = false;
+}
+
+void ChapterForm::ReqFavor() {
+    // The reply may come after a restart has destroyed the form.
+    WebReqMgr::Instance()->GetFavor([self = Ref<ChapterForm>(*this)] {
+        if (self) self->SetFavorabilityInfo();
+    });
 }
 
 void ChapterForm::OnUpdate(float, float) {

@@ -35,6 +35,7 @@ private:
     void FitContent();
 
     void SetChapterInfo();
+    void ReqFavor();
     void SetFavorabilityInfo();
     void SetButtonHoverEnable(bool enable);
 
