@@ -53,6 +53,12 @@ void DisplayList::Visit(SceneObject& object, const Context& parent) {
         }
     }
 
+    const auto* mask = object.GetRunning<Mask>();
+    if (mask && mask->Area()) {
+        context.clip = context.clip.Intersection(Camera::Project(context.localToClip, screen_.max, *mask->Area()));
+        if (context.clip.IsEmpty()) return;
+    }
+
     if (context.layer >= 0 && seen) {
         auto* graphic = object.GetRunning<Graphic>();
         const bool hitTarget =
@@ -64,7 +70,7 @@ void DisplayList::Visit(SceneObject& object, const Context& parent) {
     }
 
     if (object.ChildCount() == 0) return;
-    if (object.GetRunning<Mask>()) {
+    if (mask && !mask->Area()) {
         context.clip = context.clip.Intersection(Camera::Project(context.localToClip, screen_.max, context.box));
         if (context.clip.IsEmpty()) return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/system/Parse.h"
+#include "engine/ui/BookView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PageFlipper.h"
 #include "engine/ui/PointerRelay.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
@@ -144,6 +146,15 @@ void LayoutTypes::AddControlTypes() {
         .Attribute("fill", &Slider::SetFill)
         .Attribute("handle", &Slider::SetHandle)
         .Event("onChange", &Slider::onValueChanged);
+    WithControl(Add<BookView>("BookView"))
+        .Attribute("spread", &BookView::SetCurrentSpread)
+        .Attribute("shadow", &BookView::SetShadow)
+        .Attribute("transparentPages", &BookView::SetTransparentPages)
+        .Attribute("paper", &BookView::SetPaperColor)
+        .Event("onFlip", &BookView::onFlip);
+    Add<PageFlipper>("PageFlipper")
+        .Attribute("book", &PageFlipper::SetBook)
+        .Attribute("autoStart", &PageFlipper::SetAutoStart);
     Add<ScrollView>("ScrollView")
         .Attribute("content", &ScrollView::SetContent)
         .Attribute("horizontal", &ScrollView::SetHorizontal)

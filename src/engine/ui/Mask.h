@@ -1,10 +1,23 @@
 // Cuts everything below its object, for the eye and for the pointer, to the object's bounds on screen.
 #pragma once
 
+#include <optional>
+
+#include "engine/scene/Changes.h"
 #include "engine/scene/Component.h"
+#include "engine/system/Math.h"
 
 namespace reelpath {
 
-class Mask : public Component {};
+class Mask : public Component {
+public:
+    // A part of the object's rectangle, in its local space, to cut to instead; unlike the whole rectangle it cuts the
+    // object's own graphic too. A book uses it to show the strip of a page that is not folded over.
+    const std::optional<Box>& Area() const { return area_; }
+    void SetArea(std::optional<Box> area) { Changes::Repaint(area_, area); }
+
+private:
+    std::optional<Box> area_;
+};
 
 }  // namespace reelpath

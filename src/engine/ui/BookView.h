@@ -1,0 +1,89 @@
+// A book that shows two pages side by side and turns one at a time with a curl: the page bends along a fold line that
+// moves across it, shows its back with a shade and casts a shadow on the page beneath. The book's children are its
+// pages, in order; spread n (from 1) shows pages 2n-1 on the left and 2n on the right, and the book places each page
+// on its half. A turn is dragged by the pointer, or asked for by code (PageFlipper).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/system/Signal.h"
+#include "engine/ui/Control.h"
+
+namespace reelpath {
+
+class BookPaint;
+
+class BookView : public Control {
+public:
+    static constexpr float kTurnSeconds = 0.6f;  // for a whole page; a dragged page finishes the rest at that pace
+
+    int SpreadCount() const;
+    // From 1. Setting it ends a running turn at once, without the flip event or the turn's end call.
+    int CurrentSpread() const { return spread_; }
+    void SetCurrentSpread(int spread);
+
+    // Shadows cast by the turning page on the pages beneath it.
+    bool HasShadow() const { return shadow_; }
+    void SetShadow(bool shadow);
+    // Transparent pages get no paper behind them while they turn, so what they leave clear shows what lies below.
+    bool HasTransparentPages() const { return transparentPages_; }
+    void SetTransparentPages(bool transparent);
+    // Behind the pages that are not transparent.
+    void SetPaperColor(Color color) { paperColor_ = color; }
+
+    bool IsTurning() const { return turn_.has_value(); }
+    // Of the running turn, from 0 (flat where it began) to 1 (turned over).
+    float TurnProgress() const { return turn_ ? turn_->progress : 0; }
+
+    // Turns one page forward (direction 1) or back (-1). Refused, with false, while a turn runs or when the book
+    // cannot go further that way; `onEnd` then never runs. On completion the flip event comes first, then `onEnd`.
+    bool Turn(int direction, std::function<void()> onEnd = {});
+
+    // With the new current spread, after a page has been turned over by drag or by code.
+    Signal<int> onFlip;
+
+private:
+    struct TurnState {
+        int direction = 1;
+        float progress = 0;
+        float target = 1;
+        bool held = false;  // by the pointer
+        std::function<void()> onEnd;
+    };
+
+    bool TakesPresses() const override { return false; }
+    bool TakesDrags() const override { return IsInteractable(); }
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnEnable() override { arranged_ = false; }
+    void OnDisable() override;
+    void Update() override;
+
+    void CollectPages();
+    SceneObject* PageAt(int index) const;
+    // The pointer's distance from the spine, in book units, toward the side of the running turn.
+    float ReachOf(const PointerEvent& event) const;
+    void Finish();
+    // Shows the pages and shades for the present spread and turn.
+    void Arrange();
+    void PlacePage(SceneObject& page, int side, float shift, float from, float to);
+    BookPaint& MakePaint(const char* name);
+
+    int spread_ = 1;
+    bool shadow_ = true;
+    bool transparentPages_ = false;
+    Color paperColor_{1, 240 / 255.f, 188 / 255.f, 1};
+    std::optional<TurnState> turn_;
+    std::vector<Ref<SceneObject>> pages_;
+    bool collected_ = false;
+    bool arranged_ = false;
+    // Paper behind the turning page and behind its back, and the shades over all.
+    Ref<BookPaint> frontPaper_;
+    Ref<BookPaint> backPaper_;
+    Ref<BookPaint> shades_;
+};
+
+}  // namespace reelpath
