@@ -42,6 +42,13 @@ void BookView::SetTransparentPages(bool transparent) {
     transparentPages_ = transparent;
 }
 
+float BookView::TurnProgress() const {
+    if (!turn_) return 0;
+    // A page turned by code starts slowly and settles gently; a dragged one stays where the pointer put it.
+    const float p = turn_->progress;
+    return turn_->dragged ? p : p * p * (3 - 2 * p);
+}
+
 bool BookView::Turn(int direction, std::function<void()> onEnd) {
     CollectPages();
     const bool possible = direction > 0 ? spread_ < SpreadCount() : direction < 0 && spread_ > 1;
@@ -57,7 +64,7 @@ void BookView::OnBeginDrag(const PointerEvent& event) {
     const float fromSpine = LocalPoint(Rect(), event.pressPosition).x - Rect().LocalBox().Center().x;
     const int direction = fromSpine >= 0 ? 1 : -1;
     if (direction > 0 ? spread_ >= SpreadCount() : spread_ <= 1) return;
-    turn_ = TurnState{.direction = direction, .held = true, .onEnd = {}};
+    turn_ = TurnState{.direction = direction, .held = true, .dragged = true, .onEnd = {}};
     OnDrag(event);
 }
 
@@ -177,7 +184,7 @@ void BookView::Arrange() {
     // In u the turning page lies on [0, half] and its fold at f; x = s * u is the book's own, about the spine.
     const int s = turn_->direction;
     const float half = Rect().Width() / 2;
-    const float p = turn_->progress;
+    const float p = TurnProgress();
     const float f = half * (1 - p);
     const float outer = 2 * f - half;  // where the page's outer edge has come to
     const float depth = std::sin(std::numbers::pi_v<float> * p);

@@ -35,7 +35,7 @@ public:
 
     bool IsTurning() const { return turn_.has_value(); }
     // Of the running turn, from 0 (flat where it began) to 1 (turned over).
-    float TurnProgress() const { return turn_ ? turn_->progress : 0; }
+    float TurnProgress() const;
 
     // Turns one page forward (direction 1) or back (-1). Refused, with false, while a turn runs or when the book
     // cannot go further that way; `onEnd` then never runs. On completion the flip event comes first, then `onEnd`.
@@ -50,6 +50,7 @@ private:
         float progress = 0;
         float target = 1;
         bool held = false;  // by the pointer
+        bool dragged = false;
         std::function<void()> onEnd;
     };
 
