@@ -62,7 +62,10 @@ void PlayVideoForm::OnInit(const UserData& userData) {
     subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
     failure_ = Find("Failure");
     controls_.emplace(*this, "PlayCtrl", "btn_return");
-    controls_->onPlayCtrlDisplay = [this] { ResetLooks(); };
+    controls_->onPlayCtrlDisplay = [this] {
+        ResetLooks();
+        subtitlesUGUI->KeepClearOfBar(playCtrl->IsActive());
+    };
     if (VideoPlayer* player = GameManager::MediaPlayer().GetMediaPlayer()) mediaPlayer = *player;
     Find<VideoDisplay>("Video").SetPlayer(mediaPlayer.Get());
     events_.push_back(btn_Close->Require<Button>().onClick.Subscribe([this] { OnClickReturn(); }));

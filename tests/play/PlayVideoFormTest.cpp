@@ -3,6 +3,7 @@
 #include "engine/input/SimulatedInput.h"
 #include "engine/system/Window.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "media/PlayVideoClass.h"
 #include "net/WebReqMgr.h"
 #include "play/PlayTest.h"
@@ -179,6 +180,11 @@ TEST_F(ReplayScreen, AVideoThatCannotBeHadSaysSoAndCanBeLeft) {
 class Credits : public UnstartedGameTest {
 protected:
     void SetUp() override {
+        if (language) {
+            ReplaceFile(
+                dataFolder / "preferences.json",
+                fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(*language)));
+        }
         UseRealForm("MenuForm");
         localServer.emplace(gameFolder.Get(), serverData.Get());
         options.server = localServer->Url();
@@ -202,15 +208,20 @@ protected:
         game->WaitShown("MenuForm:BtnList/Btn_Start");
     }
 
+    void OpenTheCredits() {
+        game->Hover("MenuForm:DevZone");
+        game->WaitShown("MenuForm:Bn_Dev");
+        game->Click("MenuForm:Bn_Dev");
+        game->WaitClip("END");
+    }
+
     TemporaryFolder serverData;
     std::optional<LocalServer> localServer;
+    std::optional<Language> language;
 };
 
 TEST_F(Credits, TheCreditsButtonPlaysTheCreditsAndComesBackToTheMenu) {
-    game->Hover("MenuForm:DevZone");
-    game->WaitShown("MenuForm:Bn_Dev");
-    game->Click("MenuForm:Bn_Dev");
-    game->WaitClip("END");
+    OpenTheCredits();
     game->WaitUntil([&] { return game->IsShown(kLine) && game->Text(kLine).find("Reelpath") != std::string::npos; },
                     "the credits' first line");
     EXPECT_EQ(game->Forms().back(), kForm);
@@ -219,6 +230,46 @@ TEST_F(Credits, TheCreditsButtonPlaysTheCreditsAndComesBackToTheMenu) {
     EXPECT_EQ(game->Forms().back(), "MenuForm");
     game->WaitShown("MenuForm:BtnList/Btn_Start");
 }
+
+// At every size, the credits with the bar shown and a titbit that the server does not have: each label fits its box,
+// and the pictures are left for a person to look at.
+class ReplayLooks : public Credits, public WithParamInterface<Language> {
+protected:
+    ReplayLooks() { language = GetParam(); }
+
+    void ExpectFitting(std::string_view look) {
+        for (const PixelSize size :
+             {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2436, 1125}, PixelSize{1024, 768}}) {
+            Window::Get().SetWindowed(size);
+            game->Step(2);
+            for (const Label* label : Widgets::FindForm(kForm).GetAllInTree<Label>()) {
+                if (!Widgets::IsVisible(label->Object())) continue;
+                EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
+            }
+            KeepScreenshot(game->Screenshot(),
+                           fmt::format("{}-{}-{}x{}", look, LanguageName(GetParam()), size.x, size.y));
+        }
+    }
+};
+
+TEST_P(ReplayLooks, TheBarTheSubtitlesAndTheFailureFit) {
+    OpenTheCredits();
+    game->Advance(1s);
+    game->Key("Space");
+    EXPECT_TRUE(game->SharedPlayer().IsPaused());
+    ExpectFitting("replay-credits");
+    game->Key("Escape");
+    game->WaitForm("MenuForm");
+
+    game->Open(kForm, PlayVideoClass(v1::RESOURCE_TYPE_TITBIT, "no_such_titbit"));
+    game->WaitShown(kFailure);
+    ExpectFitting("replay-failure");
+    game->Toasts();
+    log.Take("no_such_titbit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplayLooks, ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
 
 }  // namespace
 }  // namespace reelpath
