@@ -15,6 +15,7 @@
 #include "frontend/menu/MenuForm.h"
 #include "play/CsResultForm.h"
 #include "play/PlayForm.h"
+#include "play/PlayVideoForm.h"
 #include "play/chat/ChatForm.h"
 #include "story/ChapterEndForm.h"
 #include "story/ChapterForm.h"
@@ -40,6 +41,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<OptUnlockTipsForm>("OptUnlockTipsForm");
     types.Add<PhotoPreviewForm>("PhotoPreviewForm");
     types.Add<PlayForm>("PlayForm");
+    types.Add<PlayVideoForm>("PlayVideoForm");
     types.Add<RewardGetForm>("RewardGetForm");
     types.Add<SteamDialogForm>("SteamDialogForm");
     types.Add<StorylineForm>("StorylineForm");

@@ -6,6 +6,12 @@
 #include "media/VideoUtility.h"
 
 namespace reelpath {
+namespace {
+
+// In layout units: how far the lines rise above the bar while it shows.
+constexpr float kBarRoom = 120;
+
+}  // namespace
 
 void ClipSubtitles::SetSubtitlesInfo() {
     Clear();
@@ -20,6 +26,12 @@ void ClipSubtitles::SetSubtitlesInfo() {
         self->Object().Require<SubtitleDisplay>().player = player;
         SubtitlesMgr::Instance()->SetSubtitles(name);
     });
+}
+
+void ClipSubtitles::KeepClearOfBar(bool barShown) {
+    RectTransform& rect = Object().Rect();
+    if (!restingPosition_) restingPosition_ = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(*restingPosition_ + Vec2(0, barShown ? kBarRoom : 0));
 }
 
 void ClipSubtitles::Clear() {

@@ -2,7 +2,10 @@
 // "Subtitles" with this component and "Subtitles/SubtitlesText", and calls SetSubtitlesInfo when a clip has started.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "engine/system/Math.h"
 
 namespace reelpath {
 
@@ -12,6 +15,12 @@ public:
     void SetSubtitlesInfo();
     // Takes the present line away until the next one is due.
     void Clear();
+    // Lifts the lines above a screen's control bar while that shows, and puts them back where the layout has them.
+    void KeepClearOfBar(bool barShown);
+
+private:
+    // Where the layout puts the lines; known from the first lift.
+    std::optional<Vec2> restingPosition_;
 };
 
 }  // namespace reelpath

@@ -11,10 +11,8 @@ constexpr float kRestingAlpha = 0.6f;
 
 }  // namespace
 
-PlayControls::PlayControls(Component& form)
-    : form_(form),
-      playCtrl(form.Object().Find("Controls/PlayCtrl")),
-      btn_Close(form.Object().Find("Controls/btn_Close")) {}
+PlayControls::PlayControls(Component& form, std::string_view playCtrlPath, std::string_view returnPath)
+    : form_(form), playCtrl(form.Object().Find(playCtrlPath)), btn_Close(form.Object().Find(returnPath)) {}
 
 void PlayControls::SetPlayCtrlDisplay(bool bShow) {
     playCtrl->SetActive(bShow);

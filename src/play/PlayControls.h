@@ -1,7 +1,9 @@
-// The play screen's control bar, return button and cursor, which get out of the picture's way by themselves.
+// The control bar, return button and cursor of a screen that shows the shared player, which get out of the picture's
+// way by themselves. The play and replay screens each have one.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/SceneObject.h"
 
@@ -12,7 +14,9 @@ public:
     // In seconds.
     static constexpr float hidePlayCtrlTime = 3;
 
-    explicit PlayControls(Component& form);
+    // The paths of the bar and of the return button, below the form.
+    explicit PlayControls(Component& form, std::string_view playCtrlPath = "Controls/PlayCtrl",
+                          std::string_view returnPath = "Controls/btn_Close");
     PlayControls(const PlayControls&) = delete;
 
     bool IsPlayCtrlShown() const { return playCtrl->IsActive(); }

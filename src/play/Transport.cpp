@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRelay.h"
+#include "media/ClipSubtitles.h"
 #include "media/MediaPlayerComponent.h"
 #include "net/PlayerDataModel.h"
 #include "play/PlayForm.h"
@@ -17,9 +18,6 @@
 
 namespace reelpath {
 namespace {
-
-// In layout units: how far the subtitles rise above the bar while it shows.
-constexpr float kBarRoom = 120;
 
 MediaPlayerComponent& Shared() {
     return GameManager::MediaPlayer();
@@ -55,8 +53,7 @@ Transport::Transport(PlayForm& form)
       btn_back5s(form.Object().Find("Controls/PlayCtrl/btn_back5s")),
       btn_fwd5s(form.Object().Find("Controls/PlayCtrl/btn_fwd5s")),
       btn_SkipForward(form.Object().Find("Controls/PlayCtrl/btn_SkipForward")),
-      subtitles_(form.Object().Find("Subtitles")),
-      subtitlesPosition_(subtitles_->Rect().AnchoredPosition()) {
+      subtitles_(form.Object().Find<ClipSubtitles>("Subtitles")) {
     using Look = void (Transport::*)(bool);
     const auto bind = [this](SceneObject& button, void (Transport::*click)(), Look look) {
         handlers_.push_back(button.Require<Button>().onClick.Subscribe([this, click] { (this->*click)(); }));
@@ -202,7 +199,7 @@ bool Transport::CanSeekForward() const {
 
 void Transport::OnPlayCtrlDisplay(bool shown) {
     ResetLooks();
-    subtitles_->Rect().SetAnchoredPosition(subtitlesPosition_ + Vec2(0, shown ? kBarRoom : 0));
+    subtitles_->KeepClearOfBar(shown);
 }
 
 void Transport::ResetLooks() {

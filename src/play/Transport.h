@@ -8,6 +8,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Signal.h"
+#include "media/ClipSubtitles.h"
 #include "play/SeekRules.h"
 
 namespace reelpath {
@@ -69,9 +70,7 @@ private:
     Ref<SceneObject> btn_back5s;
     Ref<SceneObject> btn_fwd5s;
     Ref<SceneObject> btn_SkipForward;
-    Ref<SceneObject> subtitles_;
-    // Where the layout puts the subtitles.
-    Vec2 subtitlesPosition_;
+    Ref<ClipSubtitles> subtitles_;
     // In Unix milliseconds.
     std::int64_t lastTime = 0;
     std::vector<Subscription> handlers_;
