@@ -6,6 +6,7 @@
 #include "collection/OptUnlockTipsForm.h"
 #include "collection/PhotoPreviewForm.h"
 #include "collection/RewardGetForm.h"
+#include "collection/TitbitsTipsForm.h"
 #include "core/dialog/DialogForm.h"
 #include "core/dialog/SteamDialogForm.h"
 #include "core/dialog/TokenInvalidForm.h"
@@ -45,6 +46,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<RewardGetForm>("RewardGetForm");
     types.Add<SteamDialogForm>("SteamDialogForm");
     types.Add<StorylineForm>("StorylineForm");
+    types.Add<TitbitsTipsForm>("TitbitsTipsForm");
     types.Add<TokenInvalidForm>("TokenInvalidForm");
 }
 

@@ -64,7 +64,8 @@ public:
     void GetMomentListData(Done cb = {});
     void ReqOpenMoment(v1::OpenMomentReq data, Done cb);
     void GetTitbitListData(Done cb);
-    void ReqUnlockTitbits(v1::UnlockTitbitReq data, Done cb);
+    // `gaveUp` is ServerCall's.
+    void ReqUnlockTitbits(v1::UnlockTitbitReq data, Done cb, Done gaveUp = {});
     void ReqOpenTitbit(v1::OpenTitbitReq data, Done cb);
     // `cb` gets the text of a QueryResourceResp. `onFail` is never called; `gaveUp` is, as in ServerCall.
     void GetVideoPath(v1::QueryResourceReq data, DataCallback cb, FailureCallback onFail = {}, Callback<> gaveUp = {});

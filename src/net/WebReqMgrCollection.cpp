@@ -42,12 +42,15 @@ void WebReqMgr::GetTitbitListData(Done cb) {
     Post(Api::ListTitbit.Url(), GetNewJsonData(), ApplyAnyData<v1::ListTitbitResp>(apply, cb));
 }
 
-void WebReqMgr::ReqUnlockTitbits(v1::UnlockTitbitReq data, Done cb) {
+void WebReqMgr::ReqUnlockTitbits(v1::UnlockTitbitReq data, Done cb, Done gaveUp) {
     const auto apply = [id = data.titbit_id()](const auto& reply) {
         Model().SetRoses(reply.coins());
         Model().SetTitbitStatus(id, v1::Titbit::UNLOCK);
     };
-    Post(Api::UnlockTitbit.Url(), BodyOf(data), ApplyAnyData<v1::UnlockTitbitResp>(apply, cb));
+    Send({.url = Api::UnlockTitbit.Url(),
+          .body = BodyOf(data),
+          .onSuccess = ApplyAnyData<v1::UnlockTitbitResp>(apply, cb),
+          .gaveUp = std::move(gaveUp)});
 }
 
 void WebReqMgr::ReqOpenTitbit(v1::OpenTitbitReq data, Done cb) {
