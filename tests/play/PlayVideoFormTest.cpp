@@ -7,7 +7,7 @@
 #include "media/PlayVideoClass.h"
 #include "net/WebReqMgr.h"
 #include "play/PlayTest.h"
-#include "support/LocalServer.h"
+#include "support/LocalServerGame.h"
 
 namespace reelpath {
 namespace {
@@ -177,7 +177,7 @@ TEST_F(ReplayScreen, AVideoThatCannotBeHadSaysSoAndCanBeLeft) {
 }
 
 // The menu's credits button against the local server: the credits play with their subtitles, and the menu comes back.
-class Credits : public UnstartedGameTest {
+class Credits : public LocalServerGame {
 protected:
     void SetUp() override {
         if (language) {
@@ -186,22 +186,8 @@ protected:
                 fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(*language)));
         }
         UseRealForm("MenuForm");
-        localServer.emplace(gameFolder.Get(), serverData.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
         options.engine.window.size = {1280, 720};
-        Start();
-        WebReqMgr& client = *WebReqMgr::Instance();
-        client.ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
-        Settle();
-        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"ann", "Lantern-30"}}, .baseParams = {AppType::Pc}},
-                        [](int, const std::string& data) {
-                            const UserLoginData user = UserLoginData::Read(data);
-                            Model().SignIn(user.token, user.userId);
-                        });
-        Settle();
-        client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
-        Settle();
+        StartSignedIn();
         // The credits button shows once an ending has been reached; 409 is one of the sample's endings.
         Model().SetStoryNodePassed(409);
         game->Open("MenuForm");
@@ -215,8 +201,6 @@ protected:
         game->WaitClip("END");
     }
 
-    TemporaryFolder serverData;
-    std::optional<LocalServer> localServer;
     std::optional<Language> language;
 };
 

@@ -3,14 +3,13 @@
 
 #include "core/AssetUtility.h"
 #include "net/WebReqMgr.h"
-#include "support/GameTest.h"
-#include "support/LocalServer.h"
+#include "support/LocalServerGame.h"
 
 namespace reelpath {
 
 inline constexpr char kLine[] = "PlayForm:Subtitles/SubtitlesText";
 
-class SamplePlay : public UnstartedGameTest {
+class SamplePlay : public LocalServerGame {
 protected:
     SamplePlay() : SamplePlay(0) {}
     // The first clip leads straight into that drama, in this test's copy of the tables. The pop-ups are bare unless a
@@ -22,22 +21,7 @@ protected:
 
     void SetUp() override {
         if (firstNextDrama_ > 0) LeadTheFirstClipTo(firstNextDrama_);
-        // The server reads the tables as it starts.
-        localServer.emplace(gameFolder.Get(), serverData.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
-        Start();
-        WebReqMgr& client = *WebReqMgr::Instance();
-        client.ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
-        Settle();
-        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"ann", "Lantern-30"}}, .baseParams = {AppType::Pc}},
-                        [](int, const std::string& data) {
-                            const UserLoginData user = UserLoginData::Read(data);
-                            Model().SignIn(user.token, user.userId);
-                        });
-        Settle();
-        client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
-        Settle();
+        StartSignedIn();
         game->Open("PlayForm");
         game->WaitClip("c1_arrival");
     }
@@ -46,9 +30,6 @@ protected:
         game->WaitUntil([&] { return game->IsShown(kLine) && game->Text(kLine).find(part) != part.npos; }, part);
     }
     void SkipToTheEnd() { game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2); }
-
-    TemporaryFolder serverData;
-    std::optional<LocalServer> localServer;
 
 private:
     void LeadTheFirstClipTo(int drama) {

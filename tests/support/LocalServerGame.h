@@ -1,0 +1,38 @@
+// The game against the real local server, which serves the game folder's story, signed in as a new player.
+#pragma once
+
+#include <optional>
+
+#include "net/AccountRecords.h"
+#include "net/WebReqMgr.h"
+#include "support/GameTest.h"
+#include "support/LocalServer.h"
+
+namespace reelpath {
+
+class LocalServerGame : public UnstartedGameTest {
+protected:
+    // Starts the server (which reads the tables as it starts) and the game, and signs in.
+    void StartSignedIn() {
+        localServer.emplace(gameFolder.Get(), serverData.Get());
+        options.server = localServer->Url();
+        options.engine.http.caFile = localServer->CertificateFile();
+        Start();
+        WebReqMgr& client = *WebReqMgr::Instance();
+        client.ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
+        Settle();
+        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"ann", "Lantern-30"}}, .baseParams = {AppType::Pc}},
+                        [](int, const std::string& data) {
+                            const UserLoginData user = UserLoginData::Read(data);
+                            Model().SignIn(user.token, user.userId);
+                        });
+        Settle();
+        client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
+        Settle();
+    }
+
+    TemporaryFolder serverData;
+    std::optional<LocalServer> localServer;
+};
+
+}  // namespace reelpath
