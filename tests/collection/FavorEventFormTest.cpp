@@ -1,7 +1,6 @@
 // The chooser of the character whose favor the story map marks, opened as the map opens it, by real pointer and keys.
 #include "core/AtlasTools.h"
 #include "core/GameEvents.h"
-#include "engine/system/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/event/EventComponent.h"
@@ -127,21 +126,10 @@ TEST_F(FavorEventFormTest, FewerCharactersThanSlotsHideTheRest) {
 class FavorEventFormLooks : public FavorEventFormTest, public WithParamInterface<Language> {};
 
 TEST_P(FavorEventFormLooks, EveryLabelFits) {
-    ReplaceFile(dataFolder / "preferences.json",
-                fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(GetParam())));
+    SaveLanguage(GetParam());
     Open(3, true);
     game->Hover("FavorEventForm:Bg/BtnConfirm");
-    for (const PixelSize size :
-         {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2436, 1125}, PixelSize{1024, 768}}) {
-        Window::Get().SetWindowed(size);
-        game->Step(2);
-        for (const Label* label : Widgets::FindForm(kForm).GetAllInTree<Label>()) {
-            if (!Widgets::IsVisible(label->Object())) continue;
-            EXPECT_FALSE(label->Overflows()) << size.x << "x" << size.y << ": " << label->Text();
-        }
-        KeepScreenshot(game->Screenshot(),
-                       fmt::format("FavorEventForm-{}-{}x{}", LanguageName(GetParam()), size.x, size.y));
-    }
+    ExpectLabelsFit(kForm, fmt::format("FavorEventForm-{}", LanguageName(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FavorEventFormLooks, ValuesIn(kLanguages),

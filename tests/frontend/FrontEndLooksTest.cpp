@@ -1,7 +1,6 @@
 // The intro, the menu and the loading overlay in every language at every screen size. The pictures are left for a
 // person to look at.
 #include "core/procedure/ProcedureLogin.h"
-#include "engine/system/Window.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
@@ -21,34 +20,19 @@ class FrontEndLooks : public UnstartedGameTest, public WithParamInterface<Langua
 protected:
     FrontEndLooks() {
         for (const char* form : {"LaunchForm", "MenuForm"}) UseRealForm(form);
-        ReplaceFile(dataFolder / "preferences.json",
-                    fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(GetParam())));
+        SaveLanguage(GetParam());
         // A player who has reached an ending, so that the start says "continue" and the credits may show.
         server.Answer("user/data", Data(fmt::format(R"({{"storys":[{{"storyId":{},"status":1}}]}})", kEndingStory)));
     }
 
-    // Every label of the form fits its box at each size, and a person can look at the pictures.
     // `pose` puts the screen in the look wanted, after each change of size.
     void ExpectFitting(std::string_view form, std::string_view look, const std::function<void()>& pose = {}) {
-        for (const PixelSize size : kSizes) {
-            Window::Get().SetWindowed(size);
-            game->Step(2);
-            if (pose) pose();
-            for (const Label* label : Widgets::FindForm(form).GetAllInTree<Label>()) {
-                EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
-            }
-            KeepScreenshot(game->Screenshot(),
-                           fmt::format("{}-{}-{}x{}", look, LanguageName(GetParam()), size.x, size.y));
-        }
-        Window::Get().SetWindowed(kSizes[0]);
-        game->Step(2);
+        ExpectLabelsFit(form, fmt::format("{}-{}", look, LanguageName(GetParam())), pose);
     }
-
-    static constexpr PixelSize kSizes[] = {{1280, 720}, {1920, 1080}, {2436, 1125}, {1024, 768}};
 };
 
 TEST_P(FrontEndLooks, EveryLabelFits) {
-    options.engine.window.size = kSizes[0];
+    options.engine.window.size = kScreenSizes[0];
     Start();
     game->WaitShown("LaunchForm:Btn_Skip");
     ExpectFitting("LaunchForm", "LaunchForm");

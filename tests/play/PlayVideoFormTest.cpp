@@ -180,11 +180,7 @@ TEST_F(ReplayScreen, AVideoThatCannotBeHadSaysSoAndCanBeLeft) {
 class Credits : public LocalServerGame {
 protected:
     void SetUp() override {
-        if (language) {
-            ReplaceFile(
-                dataFolder / "preferences.json",
-                fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(*language)));
-        }
+        if (language) SaveLanguage(*language);
         UseRealForm("MenuForm");
         options.engine.window.size = {1280, 720};
         StartSignedIn();
@@ -222,17 +218,7 @@ protected:
     ReplayLooks() { language = GetParam(); }
 
     void ExpectFitting(std::string_view look) {
-        for (const PixelSize size :
-             {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2436, 1125}, PixelSize{1024, 768}}) {
-            Window::Get().SetWindowed(size);
-            game->Step(2);
-            for (const Label* label : Widgets::FindForm(kForm).GetAllInTree<Label>()) {
-                if (!Widgets::IsVisible(label->Object())) continue;
-                EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
-            }
-            KeepScreenshot(game->Screenshot(),
-                           fmt::format("{}-{}-{}x{}", look, LanguageName(GetParam()), size.x, size.y));
-        }
+        ExpectLabelsFit(kForm, fmt::format("{}-{}", look, LanguageName(GetParam())));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "core/AssetUtility.h"
 #include "core/toolkit/ButtonHover.h"
 #include "engine/input/SimulatedInput.h"
-#include "engine/system/Window.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "support/GameTest.h"
@@ -254,21 +253,10 @@ TEST_F(ChapterFormTest, EitherEndOfTheRowCanBeScrolledIntoView) {
 class ChapterFormLooks : public ChapterFormTest, public WithParamInterface<Language> {};
 
 TEST_P(ChapterFormLooks, EveryLabelFits) {
-    ReplaceFile(dataFolder / "preferences.json",
-                fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(GetParam())));
+    SaveLanguage(GetParam());
     OpenList();
     const auto expectFitting = [&](std::string_view look) {
-        for (const PixelSize size :
-             {PixelSize{1280, 720}, PixelSize{1920, 1080}, PixelSize{2436, 1125}, PixelSize{1024, 768}}) {
-            Window::Get().SetWindowed(size);
-            game->Step(2);
-            for (const Label* label : Widgets::FindForm("ChapterForm").GetAllInTree<Label>()) {
-                if (!Widgets::IsVisible(label->Object())) continue;
-                EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
-            }
-            KeepScreenshot(game->Screenshot(),
-                           fmt::format("{}-{}-{}x{}", look, LanguageName(GetParam()), size.x, size.y));
-        }
+        ExpectLabelsFit("ChapterForm", fmt::format("{}-{}", look, LanguageName(GetParam())));
     };
     expectFitting("ChapterForm");
 

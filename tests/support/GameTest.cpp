@@ -4,6 +4,8 @@
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/procedure/ProcedureLogin.h"
 #include "engine/input/Input.h"
+#include "engine/system/Window.h"
+#include "engine/ui/Label.h"
 #include "framework/LocalizationComponent.h"
 
 namespace reelpath {
@@ -101,6 +103,27 @@ ServerReply UnstartedGameTest::Code(int code) {
 
 void UnstartedGameTest::SetLanguage(Language language) {
     GameManager::Localization().SetLanguage(language);
+}
+
+void UnstartedGameTest::SaveLanguage(Language language) const {
+    ReplaceFile(dataFolder / "preferences.json",
+                fmt::format(R"({{"Setting.FirstLogin": 1, "Setting.Language": "{}"}})", LanguageName(language)));
+}
+
+void UnstartedGameTest::ExpectLabelsFit(std::string_view form, std::string_view look,
+                                        const std::function<void()>& pose) {
+    for (const PixelSize size : kScreenSizes) {
+        Window::Get().SetWindowed(size);
+        game->Step(2);
+        if (pose) pose();
+        for (const Label* label : Widgets::FindForm(form).GetAllInTree<Label>()) {
+            if (!Widgets::IsVisible(label->Object())) continue;
+            EXPECT_FALSE(label->Overflows()) << look << " " << size.x << "x" << size.y << ": " << label->Text();
+        }
+        KeepScreenshot(game->Screenshot(), fmt::format("{}-{}x{}", look, size.x, size.y));
+    }
+    Window::Get().SetWindowed(kScreenSizes[0]);
+    game->Step(2);
 }
 
 }  // namespace reelpath

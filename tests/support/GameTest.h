@@ -2,6 +2,7 @@
 // done.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/Game.h"
@@ -67,6 +68,14 @@ protected:
 
     static BareForm& Bare(std::string_view name) { return Widgets::FindForm(name).Require<BareForm>(); }
     static void SetLanguage(Language language);
+    // Before the start: the game opens in that language, past the questions of a first start.
+    void SaveLanguage(Language language) const;
+
+    // The screen sizes that every form must suit; the first is the default.
+    static constexpr PixelSize kScreenSizes[] = {{1280, 720}, {1920, 1080}, {2436, 1125}, {1024, 768}};
+    // At each of them every visible label of the form fits its box, and the screenshot "LOOK-WxH" is kept for a person
+    // to look at. `pose` puts the screen in the look wanted after each change of size. Ends at the first size.
+    void ExpectLabelsFit(std::string_view form, std::string_view look, const std::function<void()>& pose = {});
 
     LogWatch log;
     // Answers every call with the data {} unless it is told otherwise.
