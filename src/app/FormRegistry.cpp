@@ -3,6 +3,7 @@
 #include "collection/AchievementReachForm.h"
 #include "collection/FavorEventForm.h"
 #include "collection/FavorLevelUpForm.h"
+#include "collection/MemoryForm.h"
 #include "collection/OptUnlockTipsForm.h"
 #include "collection/PhotoPreviewForm.h"
 #include "collection/RewardGetForm.h"
@@ -38,6 +39,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<LaunchForm>("LaunchForm");
     types.Add<LoadingUIForm>("LoadingUIForm");
     types.Add<LoginForm>("LoginForm");
+    types.Add<MemoryForm>("MemoryForm");
     types.Add<MenuForm>("MenuForm");
     types.Add<OptUnlockTipsForm>("OptUnlockTipsForm");
     types.Add<PhotoPreviewForm>("PhotoPreviewForm");
