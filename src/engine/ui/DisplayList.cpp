@@ -93,13 +93,19 @@ void DisplayList::Paint(Batch& batch) const {
     }
 }
 
+Box DisplayList::HitArea(const Item& item) {
+    if (!item.graphic) return item.box;
+    const Insets& inset = item.graphic->HitInsets();
+    return {item.box.min + Vec2(inset.left, inset.bottom), item.box.max - Vec2(inset.right, inset.top)};
+}
+
 SceneObject* DisplayList::HitTest(Vec2 pixel, const SceneObject* within) const {
     for (auto layer = visible_.rbegin(); layer != visible_.rend(); ++layer) {
         for (auto item = (*layer)->items.rbegin(); item != (*layer)->items.rend(); ++item) {
             if (!item->hitTarget || !item->clip.Contains(pixel)) continue;
             if (within && !item->object->IsWithin(*within)) continue;
             const auto local = Camera::Unproject(item->localToClip, screen_.max, pixel);
-            if (local && item->box.Contains(*local)) return item->object;
+            if (local && HitArea(*item).Contains(*local)) return item->object;
         }
     }
     return nullptr;

@@ -53,6 +53,7 @@ private:
         int layer = -1;  // none above the root canvas
     };
 
+    static Box HitArea(const Item& item);
     void Visit(SceneObject& object, const Context& parent);
     int OpenLayer(int order, bool opaque);
 
