@@ -67,16 +67,16 @@ void SetIcon(Image& image, const std::string& icon) {
 void AchievementPage::Bind() {
     AchievementUI = form_.Object().Find("AchievementUI");
     SceneObject& page = *AchievementUI;
-    TitleAchieve = page.Find<Label>("Header/TitleAchieve");
+    TitleAchieve = page.Find<Label>("Body/Header/TitleAchieve");
     grid = page.Find("Body/Grid");
     gridText = page.Find("Body/GridText");
     ItemAchievement = page.Find("ItemAchievement");
     ItemAchievementText = page.Find("ItemAchievementText");
-    progressCanvas = page.Find<CanvasGroup>("Progress");
-    slider = page.Find<Slider>("Progress/Slider");
-    progressText = page.Find<Label>("Progress/Count/Reached");
-    totalText = page.Find<Label>("Progress/Count/Total");
-    reach = page.Find("Reach");
+    progressCanvas = page.Find<CanvasGroup>("Body/Progress");
+    slider = page.Find<Slider>("Body/Progress/Slider");
+    progressText = page.Find<Label>("Body/Progress/Count/Reached");
+    totalText = page.Find<Label>("Body/Progress/Count/Total");
+    reach = page.Find("Body/Reach");
 
     Tips = page.Find("Tips");
     SceneObject& root = Tips->Find("Root");

@@ -85,8 +85,8 @@ protected:
                                                            : "(hidden)";
     }
     std::string Count() {
-        return Game().Text(fmt::format("{}/Progress/Count/Reached", kPage)) + "/" +
-               Game().Text(fmt::format("{}/Progress/Count/Total", kPage));
+        return Game().Text(fmt::format("{}/Body/Progress/Count/Reached", kPage)) + "/" +
+               Game().Text(fmt::format("{}/Body/Progress/Count/Total", kPage));
     }
 };
 
@@ -222,8 +222,8 @@ TEST_F(AchievementsOfAScriptedServer, EachStateHasItsLookItsButtonAndItsOwnDateA
     EXPECT_EQ(LookOf(3), kUnreached);
     EXPECT_EQ(LookOf(12), kUnreached);
     EXPECT_EQ(Count(), "2/12");
-    EXPECT_FLOAT_EQ(Widgets::Find(fmt::format("{}/Progress/Slider", kPage)).Require<Slider>().Value(), 2 / 12.f);
-    EXPECT_FALSE(Shown(fmt::format("{}/Reach", kPage)));
+    EXPECT_FLOAT_EQ(Widgets::Find(fmt::format("{}/Body/Progress/Slider", kPage)).Require<Slider>().Value(), 2 / 12.f);
+    EXPECT_FALSE(Shown(fmt::format("{}/Body/Reach", kPage)));
 
     struct Case {
         int id;
@@ -246,6 +246,32 @@ TEST_F(AchievementsOfAScriptedServer, EachStateHasItsLookItsButtonAndItsOwnDateA
         EXPECT_EQ(Shown(Bottom("LeftArrow")), offered == "btn_get");
         CloseTips();
     }
+}
+
+// Only the sticker's picture and the ribbon's reach take the pointer: past the end of a short name, nothing does.
+TEST_F(AchievementsOfAScriptedServer, AStickerTakesThePointerUpToTheEndOfItsRibbon) {
+    OpenPage();
+    EXPECT_THROW(game->Click(Cell(4)), Error);  // "Haggler"
+    EXPECT_FALSE(Shown(kTips));
+    game->Click(Cell(8));  // "Everywhere at Once"
+    game->WaitShown(kTips, 1s);
+    EXPECT_EQ(game->Text(fmt::format("{}/Root/Top/TitleText", kTips)), "Everywhere at Once");
+}
+
+TEST_F(AchievementsOfAScriptedServer, EveryAchievementReachedDimsTheProgressAndStampsIt) {
+    OpenPage();
+    game->Key("Escape");
+    std::string all;
+    for (int id = 1; id <= 12; ++id)
+        all += fmt::format(R"({}{{"id":{},"status":2,"reachDate":"2026-12-01"}})", id > 1 ? "," : "", id);
+    server.Answer("list_achievement", Data(fmt::format(R"({{"achievements":[{}]}})", all)));
+    OpenPage();
+    Settle();
+    EXPECT_EQ(Count(), "12/12");
+    EXPECT_TRUE(Shown(fmt::format("{}/Body/Reach", kPage)));
+    EXPECT_FLOAT_EQ(Widgets::Find(fmt::format("{}/Body/Progress", kPage)).Require<CanvasGroup>().Alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(Widgets::Find(fmt::format("{}/Body/Progress/Slider", kPage)).Require<Slider>().Value(), 1);
+    EXPECT_EQ(LookOf(12), kClaimed);
 }
 
 TEST_F(AchievementsOfAScriptedServer, TwoClaimClicksHalfASecondApartSendOneClaim) {
@@ -340,6 +366,41 @@ TEST_F(AchievementsOfAScriptedServer, ATableThatDoesNotMatchTheStickersShowsWhat
         EXPECT_EQ(log.Take("no cell for the achievement 13"), count == 14 ? 1 : 0);
     }
 }
+
+class AchievementLooks : public AchievementsOfAScriptedServer, public testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        options.engine.window.size = kScreenSizes[0];
+        AchievementsOfAScriptedServer::SetUp();
+        SetLanguage(GetParam());
+    }
+    void ExpectFitting(std::string_view look) {
+        ExpectLabelsFit(kMemory, fmt::format("MemoryForm-achievements-{}-{}", look, LanguageName(GetParam())));
+    }
+};
+
+TEST_P(AchievementLooks, EveryLabelFitsOnThePageAndInThePanel) {
+    OpenPage();
+    game->Advance(0.5s);
+    ExpectFitting("page");
+    for (const int id : {1, 2, 3}) {
+        ClickCell(id);
+        game->Advance(0.5s);
+        ExpectFitting(fmt::format("panel{}", id));
+        CloseTips();
+    }
+
+    game->Key("Escape");
+    std::string all;
+    for (int id = 1; id <= 12; ++id) all += fmt::format(R"({}{{"id":{},"status":2}})", id > 1 ? "," : "", id);
+    server.Answer("list_achievement", Data(fmt::format(R"({{"achievements":[{}]}})", all)));
+    OpenPage();
+    Settle();
+    ExpectFitting("all");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AchievementLooks, testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
 
 TEST(AchievementRules, ACellShowsItsStateAndThePanelOffersWhatTheStateAllows) {
     struct Case {
