@@ -103,7 +103,12 @@ constexpr std::string_view kPage = R"(
 
 // Each frame drawn and read back, so that the renderer's work is in the figure; with the pointer dragging a page
 // to and fro about the middle of its turn, or with the book lying open.
-double BookFrameMs(bool turning) {
+struct BookFrame {
+    double ms;
+    size_t drawCalls;
+};
+
+BookFrame MeasureBookFrame(bool turning) {
     const TemporaryFolder data;
     Engine engine(OffscreenOptions(data, Clock::Mode::Stepped));
     std::string pages;
@@ -119,11 +124,13 @@ double BookFrameMs(bool turning) {
         }
     }
     int frame = 0;
-    return MedianMs(240, [&] {
+    const double ms = MedianMs(240, [&] {
         if (turning) SimulatedInput::Move(press - Vec2(500 + 60 * std::sin(++frame * 0.2), 40));
         engine.Update(1.0 / 60);
         Compositor::Get().Capture();
     });
+    engine.Draw();
+    return {ms, Compositor::Get().DrawCallsOfLastFrame()};
 }
 
 }  // namespace
@@ -136,8 +143,12 @@ void Frames() {
     // Finding what the pointer is over takes the walk of the whole tree that drawing would otherwise make.
     Note("2,000 objects, with the pointer over them", BusyFrameMs(2000, true), "ms");
     Note("20,000 objects, with the pointer over them", BusyFrameMs(20000, true), "ms");
-    Note("a book lying open, drawn and read back", BookFrameMs(false), "ms");
-    Report("a book with a page curling, drawn and read back", BookFrameMs(true), 16, "ms");
+    const BookFrame open = MeasureBookFrame(false);
+    const BookFrame curling = MeasureBookFrame(true);
+    Note("a book lying open, drawn and read back", open.ms, "ms");
+    Report("a book with a page curling, drawn and read back", curling.ms, 16, "ms");
+    Note("draw calls of the open book", static_cast<double>(open.drawCalls), "");
+    Note("draw calls of the curling book", static_cast<double>(curling.drawCalls), "");
 }
 
 }  // namespace reelpath::bench
