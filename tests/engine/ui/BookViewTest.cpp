@@ -300,6 +300,19 @@ TEST_F(BookCurlTest, HalfwayThroughATurnThePageCurlsOverWithItsBackAndTheNextPag
     }
 }
 
+TEST_F(BookCurlTest, WithoutShadowThePageBeneathIsEvenlyLit) {
+    ShowColouredBook();
+    book->SetShadow(false);
+    HoldDrag(1, 0);
+    const Bitmap picture = game.Screenshot();
+    const Box box = BookBox();
+    const float y = box.Center().y;
+    const float fold = FoldOn(picture, 1, 4, y);
+    ASSERT_LT(fold, box.Size().x / 2 - 60);
+    EXPECT_NEAR(Brightness(picture, {box.Center().x + fold + 6, y}), Brightness(picture, {box.max.x - 6, y}), 0.02f);
+    Release();
+}
+
 // Where the turning page is laid over, the pointer reaches the back page and not the one beneath the fold.
 TEST_F(BookCurlTest, ThePointerFindsWhatTheFoldShows) {
     ShowColouredBook();
