@@ -227,8 +227,11 @@ TEST_F(TitbitsPage, ACardHasOnePulseAtMostAndNoneOutlivesTheScreen) {
     game->Click(Chip(2, "Normal"));
     game->Step();
     EXPECT_EQ(TweensOn(kPage), 1u);
+    // A closed form is kept, hidden, with its page.
+    const SceneObject& page = Widgets::Find(kPage);
     Leave();
-    EXPECT_EQ(TweensOn(kPage), 0u);
+    game->Advance(1s);
+    EXPECT_EQ(Tweens::Get().CountWithin(page), 0u);
 }
 
 TEST_F(TitbitsPage, LeavingAndComingBackKeepsTheChosenCharacter) {
@@ -258,6 +261,7 @@ TEST_F(TitbitsPage, AFailedListLeavesTheIntroLook) {
     EXPECT_FLOAT_EQ(AlphaOf(kPage + std::string("/Scroll View/Viewport/Content")), 0);
     EXPECT_FLOAT_EQ(AlphaOf(kPage + std::string("/Bg_Left")), 0);
     EXPECT_FALSE(game->Toasts().empty());
+    EXPECT_EQ(log.Take("Couldn't connect to server"), 1);
     Leave();
 
     localServer->Start();
