@@ -170,6 +170,7 @@ TEST_F(TitbitsPage, ABoughtTitbitIsNewUntilItIsPlayed) {
     game->Step(2);
     EXPECT_TRUE(Shown(Card(1, "Normal/Root/New")));
     EXPECT_FALSE(Shown(Card(1, "UnLock")));
+    KeepScreenshot(game->Screenshot(), "titbits-bought");
     EXPECT_EQ(game->Text(Card(1, "Normal/Root/Name")), "Fire Drill");
     EXPECT_EQ(game->Text(kPage + std::string("/Progress/Count/Cur")), "1");
     EXPECT_EQ(game->Text(kPage + std::string("/Token/Num")), "x10");
@@ -311,6 +312,7 @@ TEST_F(TitbitsPageTables, FewerCharactersAndMoreTitbitsThanCardsShowWhatFits) {
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Shown(Card(k))) << k;
     EXPECT_TRUE(Shown(Card(3, "UnLock")));
     EXPECT_EQ(game->Text(kPage + std::string("/Progress/Count/Total")), "7");
+    KeepScreenshot(game->Screenshot(), "titbits-six-cards");
 
     // Opened again at Theo, the row scrolls to the third card, the first that he can buy.
     Leave();
