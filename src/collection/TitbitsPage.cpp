@@ -284,10 +284,13 @@ void TitbitsPage::OnClickTitbit(SceneObject& card, const DRTitbits& row, int sta
     } else if (state == 2) {
         v1::OpenTitbitReq request;
         request.set_titbit_id(row.Id);
-        WebReqMgr::Instance()->ReqOpenTitbit(request, [card = Ref<SceneObject>(card), video] {
-            if (card) card->Find("Normal/Root/New").Hide();
-            UIExtension::OpenUIForm(UIFormId::PlayVideoForm, video);
-        });
+        // A screen left while the server answers plays nothing over what came after it.
+        WebReqMgr::Instance()->ReqOpenTitbit(request,
+                                             [form = Ref<MemoryForm>(form_), card = Ref<SceneObject>(card), video] {
+                                                 if (card) card->Find("Normal/Root/New").Hide();
+                                                 if (form && form->IsRunning())
+                                                     UIExtension::OpenUIForm(UIFormId::PlayVideoForm, video);
+                                             });
     }
     ReportTitbitData report{.character_id = row.character, .character = std::nullopt, .clip_id = row.Id};
     if (const DRCharacter* character = FindRow<DRCharacter>(row.character))
