@@ -246,7 +246,11 @@ TEST_F(TitbitsPage, LeavingAndComingBackKeepsTheChosenCharacter) {
     EXPECT_EQ(Widgets::Find(Chip(1)).Rect().Size(), Widgets::Find(Chip(1, "Normal")).Rect().Size());
     EXPECT_EQ(game->Text(Card(3, "Lock/Root/LockText")), "Unlocks at favor level 5");
     Leave();
-    OpenPage();
+    game->Open(kForm, UserDataArray{3, 0});
+    game->WaitForm(kForm);
+    game->Advance(0.35s);
+    KeepScreenshot(game->Screenshot(), "titbits-coming-in");
+    game->Advance(kIntro);
     EXPECT_TRUE(Shown(Chip(2, "Select")));
     EXPECT_TRUE(Shown(Chip(1, "Normal")));
     EXPECT_EQ(game->Text(Card(3, "Lock/Root/LockText")), "Unlocks at favor level 5");
