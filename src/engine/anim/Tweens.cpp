@@ -1,5 +1,6 @@
 #include "engine/anim/Tweens.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/system/Clock.h"
@@ -59,6 +60,12 @@ void Tweens::KillWithin(const SceneObject& root) {
     for (const auto& tween : running_) {
         if (tween->target && tween->target->IsWithin(root)) tween->killed = true;
     }
+}
+
+size_t Tweens::CountWithin(const SceneObject& root) const {
+    return std::ranges::count_if(running_, [&](const auto& tween) {
+        return !tween->IsOver() && !tween->inSequence && tween->target->IsWithin(root);
+    });
 }
 
 void Tweens::Update() {

@@ -48,6 +48,8 @@ class Tweens : public Service<Tweens> {
 public:
     std::shared_ptr<TweenState> Add(SceneObject& target, double seconds);
     void KillWithin(const SceneObject& root);
+    // The tweens still running on this object and on all below it.
+    size_t CountWithin(const SceneObject& root) const;
     void Update();
 
 private:
