@@ -99,6 +99,7 @@ void MemoryBookProfile::SetCharacterInfo(const DRCharacter& character) {
             dicUnlockPortrait[id].try_emplace(k, little);
             dicUnlockTagTrans[id].try_emplace(k, *tag);
         }
+        if (SceneObject* lock = tag->TryFind("Lock")) lock->SetActive(!unlocked);
         if (auto* button = tag->Get<Button>()) {
             button->onClick.Set([this, &character, k, unlocked, level] { OnClickTag(character, k, unlocked, level); });
         }

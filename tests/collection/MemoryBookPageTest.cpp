@@ -347,6 +347,37 @@ TEST_F(MemoryBook, ACastOfThreeHasThreeSpreadsAndThreeBookmarks) {
     EXPECT_EQ(Book().CurrentSpread(), 3);
 }
 
+// In every language and at every size, Juno's spread with a moment played and Kai's with the bookmark out, and a page
+// in mid-curl: each label fits its box, and the pictures are left for a person to look at.
+class MemoryBookLooks : public MemoryBook, public testing::WithParamInterface<Language> {};
+
+TEST_P(MemoryBookLooks, TheSpreadsAndATurningPageLookFinished) {
+    SaveLanguage(GetParam());
+    ChangeCharacters({{3, {{"portraitunlock2", 1}, {"portraitunlock3", 1}}}});
+    Enter();
+    const std::string language(LanguageName(GetParam()));
+    OpenBook(3);
+    game->Click(MomentPath(3, 1) + "/Normal/Bg");
+    game->WaitClip("moment_juno_whisper");
+    game->Key("Escape");
+    game->WaitUntil([&] { return !IsOpen(kReplay); }, "the replay to close");
+    game->Key("Escape");
+    game->Step(2);
+    OpenBook(3);
+    ExpectLabelsFit(kForm, "MemoryBook-juno-" + language);
+    game->Click(Bookmark(4));
+    WaitForTheTurn();
+    ExpectLabelsFit(kForm, "MemoryBook-kai-" + language);
+
+    game->Click(Bookmark(5));
+    game->Advance(0.3s);
+    ASSERT_TRUE(Book().IsTurning());
+    KeepScreenshot(game->Screenshot(), "MemoryBook-turning-" + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MemoryBookLooks, testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
+
 TEST(MemoryBookRules, BookmarkPlaces) {
     EXPECT_THAT(*BookmarkPosition(1, 1), IsNear(0, 261.2));
     EXPECT_THAT(*BookmarkPosition(4, 1), IsNear(-19.70026, -163.8));
