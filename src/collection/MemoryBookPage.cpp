@@ -134,8 +134,6 @@ void MemoryBookPage::OnClickCharacterBtn(int k) {
         curCharacterIdx = book_->CurrentSpread() - 1;
         SetCharacterBtnState(curCharacterIdx);
         CarouselPhoto();
-        // The carousel selects the spread only for a character with a portrait to show.
-        SetMemoryLeftRight(curCharacterIdx + 1);
         if (k < std::ssize(form_.CharacterList())) DrawCharacter(*form_.CharacterList()[k]);
     };
     const bool turning = k > curCharacterIdx ? flipper_->FlipForward(onEnd) : flipper_->FlipBack(onEnd);
@@ -164,6 +162,7 @@ void MemoryBookPage::OnClickPreview() {
 void MemoryBookPage::CarouselPhoto() {
     const DRCharacter* character = CurrentCharacter();
     if (!character) return;
+    // Also for a character with no portrait to cycle: what is drawn next belongs on the spread in view.
     SetMemoryLeftRight(curCharacterIdx + 1);
     profile_.CarouselPhoto(*character);
 }

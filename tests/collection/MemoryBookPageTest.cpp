@@ -191,11 +191,33 @@ TEST_F(MemoryBook, DraggingAPageTurnsToTheNextCharacterWithoutTheCarousel) {
     game->Advance(6s);
     EXPECT_EQ(PhotoOn(2), "theo_1");
 
-    // A short drag lets the page fall back.
-    game->Drag(MomentPath(2, 4), {-60, 0});
+    // Let go short of halfway, the page falls back; a bookmark clicked meanwhile cannot turn the book, and the
+    // bookmarks stay with the spread in view.
+    game->Drag(MomentPath(2, 4), {-300, 0});
+    ASSERT_TRUE(Book().IsTurning());
+    game->Click(Bookmark(4));
     WaitForTheTurn();
     EXPECT_EQ(Book().CurrentSpread(), 2);
     EXPECT_THAT(Place(2), IsNear(-1, 115.3));
+    EXPECT_THAT(Place(4), IsNear(-22.8, -178.8));
+}
+
+// Kai has no portrait at level 1, so nothing is cycled for him; the jump still draws him on his own spread.
+TEST_F(MemoryBook, AJumpToACharacterWithoutPortraitsDrawsOnHisOwnSpread) {
+    ChangeCharacters({{kKai, {{"portraitunlock1", 3}}}});
+    Enter();
+    OpenBook(kMina);
+    game->Click(Bookmark(4));
+    WaitForTheTurn();
+    EXPECT_EQ(Book().CurrentSpread(), 4);
+    EXPECT_EQ(NameOn(4), "Kai");
+    EXPECT_EQ(NameOn(2), "Theo");
+    EXPECT_TRUE(game->IsShown(Left(4) + "/HorLayout/Tag1/Lock"));
+    game->Toasts();
+    game->Click(Left(4) + "/BtnPreview");
+    game->Step(2);
+    EXPECT_EQ(game->Toasts(), std::vector<std::string>{"Unlocks at favor level 3"});
+    EXPECT_FALSE(IsOpen(kPreview));
 }
 
 TEST_F(MemoryBook, TheTagsPickAPortraitAndALockedOneSaysWhenItOpens) {
