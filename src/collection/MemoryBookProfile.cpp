@@ -37,6 +37,8 @@ constexpr char kTagNormal[] = "Memory/icon_tag_normal";
 constexpr float kEnglishNameSize = 40;
 constexpr float kNameSize = 56;
 constexpr float kCarouselLowAlpha = 0.1f;
+// Kept clear at the page's outer edge, in layout units.
+constexpr float kPageMargin = 32;
 
 void SetTagSprite(SceneObject& tag, bool selected) {
     if (auto* image = tag.Get<Image>())
@@ -118,7 +120,8 @@ void MemoryBookProfile::SetCharacterInfo(const DRCharacter& character) {
     page->name->SetFontSize(english ? kEnglishNameSize : kNameSize);
     AutoLayout::Rebuild(page->name->Object());
     // The underline grows with the name, but not past the room that the page gives it.
-    const float room = page->nameUnderLine->Parent()->Rect().Width() - page->nameUnderLine->Rect().AnchoredPosition().x;
+    const float room =
+        page->nameUnderLine->Parent()->Rect().Width() - page->nameUnderLine->Rect().AnchoredPosition().x - kPageMargin;
     page->nameUnderLine->Rect().SetWidth(std::min(page->name->PreferredWidth(), std::max(room, 0.f)));
 
     SetWord(*page->profession, ProfileWord::Profession, character.career);

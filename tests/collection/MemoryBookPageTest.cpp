@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "collection/MemoryBookRules.h"
+#include "collection/MemoryForm.h"
 #include "core/AssetUtility.h"
 #include "engine/system/Resources.h"
 #include "engine/system/Window.h"
@@ -92,6 +93,13 @@ protected:
         game->WaitUntil([] { return !Book().IsTurning(); }, "the page to settle");
         game->Step();
     }
+    // Until the page turn that the tab starts is over.
+    void ChooseTab(std::string_view tab, std::string_view page) {
+        game->Click(fmt::format("MemoryForm:**/{}", tab));
+        game->WaitUntil(
+            [&] { return game->IsShown(page) && !Widgets::FindForm(kForm).Require<MemoryForm>().IsTurningPage(); },
+            page);
+    }
     bool IsOpen(std::string_view form) const { return std::ranges::count(game->Forms(), form) > 0; }
     std::string MomentPath(int spread, int k) const { return fmt::format("{}/Moment_{}", Right(spread), k); }
 };
@@ -125,10 +133,8 @@ TEST_F(MemoryBook, OpensAtTheCharacterAskedForWithItsBookmarkOut) {
     game->Click(Bookmark(2));
     WaitForTheTurn();
     EXPECT_EQ(Book().CurrentSpread(), 2);
-    game->Click("MemoryForm:**/btn_Achievement");
-    game->WaitUntil([&] { return !game->IsShown(kBook); }, "the achievements");
-    game->Click("MemoryForm:**/btn_Memory");
-    game->WaitShown(kBook);
+    ChooseTab("btn_Achievement", "MemoryForm:AchievementUI");
+    ChooseTab("btn_Memory", kBook);
     Settle();
     EXPECT_EQ(Book().CurrentSpread(), 4);
     EXPECT_THAT(Place(4), IsNear(-1, -149.6));
@@ -244,6 +250,8 @@ TEST_F(MemoryBook, TheCarouselSkipsPortraitsThatAreLocked) {
     ChangeCharacters({{kKai, {{"portraitunlock2", 4}, {"portraitunlock3", 1}}}});
     Enter();
     OpenBook(kKai);
+    // The screen's opening stops the carousel that the page started; picking a portrait starts it again.
+    game->Click(Left(4) + "/HorLayout/Tag1");
     std::vector<std::string> shown{PhotoOn(4)};
     for (int turn = 0; turn < 2; ++turn) {
         game->Advance(6s);
@@ -263,6 +271,7 @@ TEST_F(MemoryBook, ThePhotoOpensTheWidePortraitAndStopsTheCarousel) {
     ChangeCharacters({{kKai, {{"portraitunlock2", 1}}}});
     Enter();
     OpenBook(kKai);
+    game->Click(Left(4) + "/HorLayout/Tag1");
     game->Advance(4s);
     game->Click(Left(4) + "/BtnPreview");
     game->WaitForm(kPreview);
@@ -277,7 +286,7 @@ TEST_F(MemoryBook, ThePhotoOpensTheWidePortraitAndStopsTheCarousel) {
     EXPECT_FLOAT_EQ(PhotoAlphaOn(4), 1);
 }
 
-// The frame restarts the carousel when the preview closes.
+// Needs the frame's part: it restarts the carousel when it sees the preview close.
 TEST_F(MemoryBook, DISABLED_ThePreviewsCloseStartsTheCarouselAgain) {
     ChangeCharacters({{kKai, {{"portraitunlock2", 1}}}});
     Enter();
