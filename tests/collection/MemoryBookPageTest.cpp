@@ -337,6 +337,33 @@ TEST_F(MemoryBook, ANewMomentIsAnnouncedBeforeItPlaysAndAPlayedOnePlaysAtOnce) {
     EXPECT_EQ(log.Take(kOpenMoment), 0);
 }
 
+// The memories held say that Mina's second moment is open, the server that it is not: its refusal is toasted, no
+// replay opens, and the book goes on working.
+TEST_F(MemoryBook, AMomentThatTheServerRefusesDoesNotPlay) {
+    Enter();
+    PlayerDataModel::Records<v1::memory> memories;
+    v1::memory& mina = *memories.Add();
+    mina.set_character_id(kMina);
+    v1::Moment& second = *mina.add_moments();
+    second.set_index(2);
+    second.set_status(v1::Moment::UNLOCK);
+    Model().GetMemoryData(memories);
+    OpenBook(kMina);
+    const std::string moment = MomentPath(1, 2);
+    ASSERT_TRUE(game->IsShown(moment + "/Normal/New"));
+    game->Toasts();
+    game->Click(moment + "/Normal/Bg");
+    Settle();
+    game->Step(2);
+    EXPECT_EQ(game->Toasts(), std::vector<std::string>{"This moment is still locked"});
+    EXPECT_FALSE(IsOpen(kReplay));
+    EXPECT_TRUE(game->IsShown(moment + "/Normal/New"));
+
+    game->Click(Bookmark(2));
+    WaitForTheTurn();
+    EXPECT_EQ(Book().CurrentSpread(), 2);
+}
+
 TEST_F(MemoryBook, LeavingInTheMiddleOfATurnOpensAgainInWorkingOrder) {
     Enter();
     OpenBook(kMina);
