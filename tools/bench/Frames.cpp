@@ -1,4 +1,6 @@
-// The cost of a frame: at rest, and with many objects of which some move.
+// The cost of a frame: at rest, with many objects of which some move, and with a page of a book turning.
+
+#include <cmath>
 
 #include "bench/Bench.h"
 #include "engine/anim/Tween.h"
@@ -81,6 +83,56 @@ void AtRest() {
     Report("unchanged screen: frames drawn", Compositor::Get().FramesDrawn() - drawnBefore, 0, "");
 }
 
+// A book of six pages, each with words and a picture.
+constexpr std::string_view kBook = R"(
+<Object name="Stage">
+  <Camera name="Camera" z="-10" background="black"/>
+  <Canvas name="Canvas" camera="../Camera">
+    <CanvasScaler/>
+    <BookView name="Book" size="1200 760">{}</BookView>
+  </Canvas>
+</Object>)";
+
+constexpr std::string_view kPage = R"(
+<Image name="Page" color="cream">
+  <Label name="Number" text="Page" anchor="top" pos="0 -90" size="400 90" fontSize="64" color="ink"/>
+  <Image name="Picture" sprite="Common/tape" pos="0 -40" size="300 86" rotation="12"/>
+  <Label name="Words" text="The lights of the old cinema came on one by one." wrap="true" pos="0 -220"
+         size="440 160" fontSize="34" color="brown"/>
+</Image>)";
+
+// Each frame drawn and read back, so that the renderer's work is in the figure; with the pointer dragging a page
+// to and fro about the middle of its turn, or with the book lying open.
+struct BookFrame {
+    double ms;
+    size_t drawCalls;
+};
+
+BookFrame MeasureBookFrame(bool turning) {
+    const TemporaryFolder data;
+    Engine engine(OffscreenOptions(data, Clock::Mode::Stepped));
+    std::string pages;
+    for (int page = 0; page < 6; ++page) pages += kPage;
+    Scene::Get().Root().Adopt(Layout::Build(fmt::format(kBook, pages), "book"));
+    for (int i = 0; i < 3; ++i) engine.Update(1.0 / 60);
+    const Vec2 press(1500, 540);
+    if (turning) {
+        SimulatedInput::Press(press);
+        for (int step = 1; step <= 20; ++step) {
+            SimulatedInput::Move(press - Vec2(step * 25, step * 2));
+            engine.Update(1.0 / 60);
+        }
+    }
+    int frame = 0;
+    const double ms = MedianMs(240, [&] {
+        if (turning) SimulatedInput::Move(press - Vec2(500 + 60 * std::sin(++frame * 0.2), 40));
+        engine.Update(1.0 / 60);
+        Compositor::Get().Capture();
+    });
+    engine.Draw();
+    return {ms, Compositor::Get().DrawCallsOfLastFrame()};
+}
+
 }  // namespace
 
 void Frames() {
@@ -91,6 +143,12 @@ void Frames() {
     // Finding what the pointer is over takes the walk of the whole tree that drawing would otherwise make.
     Note("2,000 objects, with the pointer over them", BusyFrameMs(2000, true), "ms");
     Note("20,000 objects, with the pointer over them", BusyFrameMs(20000, true), "ms");
+    const BookFrame open = MeasureBookFrame(false);
+    const BookFrame curling = MeasureBookFrame(true);
+    Note("a book lying open, drawn and read back", open.ms, "ms");
+    Report("a book with a page curling, drawn and read back", curling.ms, 16, "ms");
+    Note("draw calls of the open book", static_cast<double>(open.drawCalls), "");
+    Note("draw calls of the curling book", static_cast<double>(curling.drawCalls), "");
 }
 
 }  // namespace reelpath::bench

@@ -1,31 +1,34 @@
-// The paper and the shades of a turning page: bands that run the whole height of a book, each with a colour that
-// goes over from one edge to the other. A BookView keeps them up to date.
+// The paper and the shades of a turning page: convex shapes in a book's units about its spine, each with a colour
+// that goes over from one line to another across it. A BookView keeps them up to date.
 #pragma once
 
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HalfPlane.h"
 
 namespace reelpath {
 
 class BookPaint : public Graphic {
 public:
-    struct Band {
-        // In the book's units from its spine, right positive.
-        float from = 0;
-        float to = 0;
+    struct Shape {
+        Polygon corners;
+        // The colour is `atFrom` on the line through `from` and `atTo` on the line through `to`, both standing across
+        // the way between the two points, and goes over evenly between them; a shape lies between the two lines.
+        Vec2 from{0, 0};
+        Vec2 to{0, 0};
         Color atFrom;
         Color atTo;
 
-        bool operator==(const Band&) const = default;
+        bool operator==(const Shape&) const = default;
     };
 
-    void SetBands(std::vector<Band> bands);
+    void SetShapes(std::vector<Shape> shapes);
 
     void Paint(Painter& painter, const Box& box) override;
 
 private:
-    std::vector<Band> bands_;
+    std::vector<Shape> shapes_;
 };
 
 }  // namespace reelpath

@@ -7,6 +7,7 @@
 #include "engine/system/Clock.h"
 #include "engine/ui/BookPaint.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PageCurl.h"
 
 namespace reelpath {
 namespace {
@@ -18,6 +19,95 @@ Color Shade(float alpha) {
 
 Color Light(float alpha) {
     return {1, 1, 1, Clamp01(alpha)};
+}
+
+// The part of `area` between the lines through `from` and through `to` that stand across the way between them,
+// graded from one colour to the other.
+BookPaint::Shape Graded(const Polygon& area, Vec2 from, Vec2 to, Color atFrom, Color atTo) {
+    const Vec2 across = to - from;
+    const Polygon between = Trim(Trim(area, {across, -glm::dot(across, from)}), {-across, glm::dot(across, to)});
+    return {between, from, to, atFrom, atTo};
+}
+
+// The shades of a curl, in the curl's own terms; `sign` mirrors them to the left of the spine.
+std::vector<BookPaint::Shape> CurlShades(const PageCurl& curl, float sign, float progress, bool shadow) {
+    std::vector<BookPaint::Shape> shapes;
+    if (!curl.IsFolded()) return shapes;
+    const float depth = std::sin(std::numbers::pi_v<float> * progress);
+    const Vec2 intoFlat = curl.flat.normal;
+    const Vec2 onFold = -curl.flat.normal * curl.flat.offset;
+    const auto reach = [&](const Polygon& area) {
+        float most = 0;
+        for (Vec2 point : area) most = std::max(most, std::abs(curl.FromFold(point)));
+        return most;
+    };
+
+    if (shadow) {
+        // The laid-over part falls on what lies flat beneath it, most darkly at its free edges; not past the fold,
+        // where the page is lifted off the page below.
+        const float fall = curl.width * 0.06f * depth + 3;
+        const HalfPlane bookSides[] = {
+            {{1, 0}, curl.width}, {{-1, 0}, curl.width}, {{0, 1}, curl.height / 2}, {{0, -1}, curl.height / 2}};
+        const Polygon& over = curl.laidOver;
+        Vec2 middle(0);
+        for (Vec2 point : over) middle += point / static_cast<float>(over.size());
+        const auto trimmed = [&](Polygon area) {
+            area = Trim(area, curl.flat);
+            for (const HalfPlane& side : bookSides) area = Trim(area, side);
+            return area;
+        };
+        // Outward, for each edge from corner i to the next; none along the fold.
+        std::vector<std::optional<Vec2>> outs(over.size());
+        for (size_t i = 0; i < over.size(); ++i) {
+            const Vec2 a = over[i];
+            const Vec2 b = over[(i + 1) % over.size()];
+            const Vec2 along = b - a;
+            if (std::abs(curl.FromFold(a)) < 0.5f && std::abs(curl.FromFold(b)) < 0.5f) continue;
+            if (glm::dot(along, along) < 1e-4f) continue;
+            Vec2 out = glm::normalize(Vec2(along.y, -along.x));
+            if (glm::dot(out, (a + b) / 2.f - middle) < 0) out = -out;
+            outs[i] = out;
+            shapes.push_back(Graded(trimmed({a, b, b + out * fall, a + out * fall}), a, a + out * fall,
+                                    Shade(0.3f * depth), Shade(0)));
+        }
+        // The bands of two edges leave a gap outside the corner between them: a wedge, dark at the corner and clear
+        // along its far side, fills it.
+        for (size_t i = 0; i < over.size(); ++i) {
+            const std::optional<Vec2>& before = outs[i];
+            const std::optional<Vec2>& after = outs[(i + 1) % over.size()];
+            if (!before || !after) continue;
+            const Vec2 corner = over[(i + 1) % over.size()];
+            const Vec2 one = corner + *before * fall;
+            const Vec2 other = corner + *after * fall;
+            const Vec2 across = other - one;
+            if (glm::dot(across, across) < 1e-2f) continue;
+            const Vec2 foot = one + across * (glm::dot(corner - one, across) / glm::dot(across, across));
+            shapes.push_back(Graded(trimmed({corner, one, other}), corner, foot, Shade(0.3f * depth), Shade(0)));
+        }
+    }
+
+    // The turned part bends up out of the fold: darkest in the crease, lit where it faces the light, a little dim at
+    // its far edge.
+    const float over = reach(curl.laidOver);
+    const float bend = 0.55f + 0.45f * depth;
+    const auto at = [&](float share) { return onFold + intoFlat * (over * share); };
+    shapes.push_back(Graded(curl.laidOver, at(0), at(0.12f), Shade(0.38f * bend), Shade(0.08f * bend)));
+    shapes.push_back(Graded(curl.laidOver, at(0.12f), at(0.45f), Shade(0.08f * bend), Light(0.14f * bend)));
+    shapes.push_back(Graded(curl.laidOver, at(0.45f), at(1), Light(0.14f * bend), Shade(0.10f * bend)));
+
+    if (shadow) {
+        // The lifted page shades the page below it just past the fold.
+        const float cast = std::min(reach(curl.lifted), curl.width * 0.24f * depth + 6);
+        shapes.push_back(Graded(curl.lifted, onFold, onFold - intoFlat * cast, Shade(0.42f * depth), Shade(0)));
+    }
+
+    std::erase_if(shapes, [](const BookPaint::Shape& shape) { return shape.corners.empty(); });
+    for (BookPaint::Shape& shape : shapes) {
+        for (Vec2& point : shape.corners) point.x *= sign;
+        shape.from.x *= sign;
+        shape.to.x *= sign;
+    }
+    return shapes;
 }
 
 }  // namespace
@@ -61,10 +151,11 @@ bool BookView::Turn(int direction, std::function<void()> onEnd) {
 void BookView::OnBeginDrag(const PointerEvent& event) {
     CollectPages();
     if (turn_ || !IsInteractable() || Rect().Width() <= 0) return;
-    const float fromSpine = LocalPoint(Rect(), event.pressPosition).x - Rect().LocalBox().Center().x;
-    const int direction = fromSpine >= 0 ? 1 : -1;
+    const Vec2 press = LocalPoint(Rect(), event.pressPosition) - Rect().LocalBox().Center();
+    const int direction = press.x >= 0 ? 1 : -1;
     if (direction > 0 ? spread_ >= SpreadCount() : spread_ <= 1) return;
-    turn_ = TurnState{.direction = direction, .held = true, .dragged = true, .onEnd = {}};
+    turn_ = TurnState{
+        .direction = direction, .held = true, .dragged = true, .top = press.y > 0, .pressY = press.y, .onEnd = {}};
     OnDrag(event);
 }
 
@@ -75,10 +166,11 @@ float BookView::ReachOf(const PointerEvent& event) const {
 
 void BookView::OnDrag(const PointerEvent& event) {
     if (!turn_ || !turn_->held) return;
-    // The page's outer edge follows the pointer, so the fold lies halfway between the pointer and that edge's place.
+    // The page's outer edge follows the pointer across, so the progress is how far the pointer has come over.
     const float half = Rect().Width() / 2;
     const float edge = std::clamp(ReachOf(event), -half, half);
     turn_->progress = (half - edge) / (2 * half);
+    turn_->shiftY = LocalPoint(Rect(), event.position).y - Rect().LocalBox().Center().y - turn_->pressY;
     Arrange();
 }
 
@@ -86,6 +178,7 @@ void BookView::OnEndDrag(const PointerEvent&) {
     if (!turn_ || !turn_->held) return;
     turn_->held = false;
     turn_->target = turn_->progress > 0.5f ? 1.f : 0.f;
+    turn_->releasedAt = turn_->progress;
 }
 
 void BookView::OnDisable() {
@@ -145,18 +238,26 @@ SceneObject* BookView::PageAt(int index) const {
     return index >= 0 && index < std::ssize(pages_) ? pages_[index].Get() : nullptr;
 }
 
-void BookView::PlacePage(SceneObject& page, int side, float shift, float from, float to) {
+Vec2 BookView::CornerOfTurn() const {
+    const Vec2 size = Rect().LocalBox().Size();
+    Vec2 corner = CornerPath(size.x / 2, size.y, turn_->top, TurnProgress());
+    // The pointer's rise fades as the page settles, so that it lands square.
+    const float way = turn_->target - turn_->releasedAt;
+    const float left = turn_->held || way == 0 ? 1 : Clamp01((turn_->target - turn_->progress) / way);
+    corner.y += turn_->shiftY * left;
+    return corner;
+}
+
+void BookView::PlacePage(SceneObject& page, int side, Vec2 shift, float angle, std::optional<HalfPlane> cut) {
     RectTransform& rect = page.Rect();
     rect.SetAnchors(side < 0 ? Vec2(0, 0) : Vec2(0.5f, 0), side < 0 ? Vec2(0.5f, 1) : Vec2(1, 1));
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({shift, 0});
+    rect.SetAnchoredPosition(shift);
+    rect.SetRotation({0, 0, angle});
     auto& mask = page.GetOrAdd<Mask>();
-    if (from == to) return mask.SetArea(std::nullopt);
-    // From the book's units about the spine to the page's own, whose origin is its centre.
-    const float centre = static_cast<float>(side) * Rect().Width() / 4 + shift;
-    const Box box = rect.LocalBox();
-    mask.SetArea(Box{{std::min(from, to) - centre, box.min.y}, {std::max(from, to) - centre, box.max.y}});
+    mask.SetArea(std::nullopt);
+    mask.SetCuts(cut ? std::vector{*cut} : std::vector<HalfPlane>{});
 }
 
 void BookView::Arrange() {
@@ -168,7 +269,7 @@ void BookView::Arrange() {
     if (!turn_) {
         for (int index : {left, right}) {
             if (SceneObject* page = PageAt(index)) {
-                PlacePage(*page, index == left ? -1 : 1, 0, 0, 0);
+                PlacePage(*page, index == left ? -1 : 1);
                 shown.push_back(page);
             }
         }
@@ -181,47 +282,47 @@ void BookView::Arrange() {
         return;
     }
 
-    // In u the turning page lies on [0, half] and its fold at f; x = s * u is the book's own, about the spine.
+    // The curl is worked out for a page on the right; `x` takes its points to the book's, about the spine, which
+    // mirrors them for a page turning back from the left.
     const int s = turn_->direction;
+    const float sign = static_cast<float>(s);
     const float half = Rect().Width() / 2;
-    const float p = TurnProgress();
-    const float f = half * (1 - p);
-    const float outer = 2 * f - half;  // where the page's outer edge has come to
-    const float depth = std::sin(std::numbers::pi_v<float> * p);
-    const auto x = [s](float u) { return static_cast<float>(s) * u; };
+    const PageCurl curl = CurlPage(half, Rect().Height(), turn_->top, CornerOfTurn());
+    const auto x = [sign](Vec2 point) { return Vec2(sign * point.x, point.y); };
+    const auto xs = [&](Polygon polygon) {
+        for (Vec2& point : polygon) point = x(point);
+        return polygon;
+    };
 
     SceneObject* still = PageAt(s > 0 ? left : right);
     SceneObject* turning = PageAt(s > 0 ? right : left);
     SceneObject* back = PageAt(s > 0 ? right + 1 : left - 1);
     SceneObject* below = PageAt(s > 0 ? right + 2 : left - 2);
-    if (still) PlacePage(*still, -s, 0, x(-half), 0);
-    if (below) PlacePage(*below, s, 0, x(f), x(half));
-    if (turning) PlacePage(*turning, s, 0, 0, x(f));
-    if (back) PlacePage(*back, -s, x(2 * f), x(outer), x(f));
+    // A page's own space has its origin at its centre; on the turning side that is the curl's (half / 2, 0).
+    const Vec2 centre(half / 2, 0);
+    if (still) PlacePage(*still, -s);
+    if (turning) PlacePage(*turning, s, {}, 0, curl.flat.Pulled(centre, {sign, 0}, {0, 1}));
+    if (below) PlacePage(*below, s, {}, 0, curl.flat.Opposite().Pulled(centre, {sign, 0}, {0, 1}));
+    if (back) {
+        // The back page is printed on the reverse of the turning one: its point p lies behind the turning page's
+        // mirror image of p across the spine, and shows where the fold has laid that point over.
+        const auto behind = [&](Vec2 local) { return Vec2(half / 2 - sign * local.x, local.y); };
+        const auto laid = [&](Vec2 local) { return x(curl.flat.Reflect(behind(local))); };
+        const Vec2 place = laid({0, 0});
+        const Vec2 axis = laid({1, 0}) - place;
+        const float angle = glm::degrees(std::atan2(axis.y, axis.x));
+        PlacePage(*back, -s, place - Vec2(-sign * half / 2, 0), angle,
+                  curl.flat.Opposite().Pulled(behind({0, 0}), {-sign, 0}, {0, 1}));
+    }
 
     const Color paper = paperColor_;
-    frontPaper_->SetBands(transparentPages_ ? std::vector<BookPaint::Band>{}
-                                            : std::vector{BookPaint::Band{0, x(f), paper, paper}});
-    backPaper_->SetBands(transparentPages_ ? std::vector<BookPaint::Band>{}
-                                           : std::vector{BookPaint::Band{x(outer), x(f), paper, paper}});
-
-    // The back bends up from the fold: darkest in the crease, lit where it turns toward the light, a little dim at
-    // the outer edge.
-    const float flap = half - f;
-    const float bend = 0.55f + 0.45f * depth;
-    std::vector<BookPaint::Band> bands = {
-        {x(outer), x(f - flap * 0.45f), Shade(0.10f * bend), Light(0.14f * bend)},
-        {x(f - flap * 0.45f), x(f - flap * 0.12f), Light(0.14f * bend), Shade(0.08f * bend)},
-        {x(f - flap * 0.12f), x(f), Shade(0.08f * bend), Shade(0.38f * bend)},
+    const auto plain = [&](const Polygon& area) {
+        return transparentPages_ || area.empty() ? std::vector<BookPaint::Shape>{}
+                                                 : std::vector{BookPaint::Shape{xs(area), {}, {}, paper, paper}};
     };
-    if (shadow_) {
-        // The lifted page shades the page below it beyond the fold, and the one it falls on beyond its edge.
-        const float cast = std::min(half - f, half * 0.28f * depth + 6);
-        bands.push_back({x(f), x(f + cast), Shade(0.5f * depth), Shade(0)});
-        const float fall = std::min(outer + half, half * 0.1f * depth + 3);
-        bands.push_back({x(outer - fall), x(outer), Shade(0), Shade(0.35f * depth)});
-    }
-    shades_->SetBands(std::move(bands));
+    frontPaper_->SetShapes(plain(curl.lying));
+    backPaper_->SetShapes(plain(curl.laidOver));
+    shades_->SetShapes(CurlShades(curl, sign, TurnProgress(), shadow_));
 
     for (SceneObject* page : {still, below, turning, back}) {
         if (page) shown.push_back(page);

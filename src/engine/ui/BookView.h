@@ -1,5 +1,6 @@
-// A book that shows two pages side by side and turns one at a time with a curl: the page bends along a fold line that
-// moves across it, shows its back with a shade and casts a shadow on the page beneath. The book's children are its
+// A book that shows two pages side by side and turns one at a time with a curl: the page folds along a slanting line
+// from the grabbed corner, shows its back (the next page) past the fold with a shade, reveals the page beneath and
+// casts a shadow on it. The book's children are its
 // pages, in order; spread n (from 1) shows pages 2n-1 on the left and 2n on the right, and the book places each page
 // on its half. A turn is dragged by the pointer, or asked for by code (PageFlipper).
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "engine/system/Signal.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/HalfPlane.h"
 
 namespace reelpath {
 
@@ -51,6 +53,12 @@ private:
         float target = 1;
         bool held = false;  // by the pointer
         bool dragged = false;
+        bool top = false;  // whether the top corner turns rather than the bottom one
+        // How far the pointer has moved up since it pressed, in book units; the corner goes up and down with it, and
+        // back to its path as the page settles after the pointer lets go.
+        float pressY = 0;
+        float shiftY = 0;
+        float releasedAt = 0;  // progress
         std::function<void()> onEnd;
     };
 
@@ -70,7 +78,10 @@ private:
     void Finish();
     // Shows the pages and shades for the present spread and turn.
     void Arrange();
-    void PlacePage(SceneObject& page, int side, float shift, float from, float to);
+    // Where the running turn has taken the grabbed corner, in the turning page's terms (PageCurl).
+    Vec2 CornerOfTurn() const;
+    void PlacePage(SceneObject& page, int side, Vec2 shift = {0, 0}, float angle = 0,
+                   std::optional<HalfPlane> cut = std::nullopt);
     BookPaint& MakePaint(const char* name);
 
     int spread_ = 1;

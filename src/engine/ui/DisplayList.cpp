@@ -15,7 +15,7 @@ void DisplayList::Rebuild(Camera& camera) {
     camera_ = &camera;
     screen_ = {{0, 0}, camera.ScreenSize()};
     layerCount_ = 0;
-    Visit(Scene::Get().Root(), {.localToClip = camera.WorldToClip(), .box = {}, .clip = screen_});
+    Visit(Scene::Get().Root(), {.localToClip = camera.WorldToClip(), .box = {}, .clip = screen_, .cuts = {}});
 
     visible_.clear();
     for (int i = 0; i < layerCount_; ++i) visible_.push_back(&layers_[i]);
@@ -58,14 +58,17 @@ void DisplayList::Visit(SceneObject& object, const Context& parent) {
         context.clip = context.clip.Intersection(Camera::Project(context.localToClip, screen_.max, *mask->Area()));
         if (context.clip.IsEmpty()) return;
     }
+    if (mask) {
+        for (const HalfPlane& cut : mask->Cuts()) context.cuts.Add(context.localToClip, cut);
+    }
 
     if (context.layer >= 0 && seen) {
         auto* graphic = object.GetRunning<Graphic>();
         const bool hitTarget =
             context.takesInput && ((graphic && graphic->IsHitTarget()) || object.GetRunning<Interactive>());
         if (graphic || hitTarget) {
-            layers_[context.layer].items.push_back(
-                {context.localToClip, context.box, context.clip, context.alpha, hitTarget, &object, graphic});
+            layers_[context.layer].items.push_back({context.localToClip, context.box, context.clip, context.cuts,
+                                                    context.alpha, hitTarget, &object, graphic});
         }
     }
 
@@ -87,10 +90,16 @@ void DisplayList::Paint(Batch& batch) const {
             if (!item.graphic || item.alpha <= 0) continue;
             const Box bounds = Camera::Project(item.localToClip, screen_.max, item.box);
             if (Box{bounds.min - margin, bounds.max + margin}.Intersection(item.clip).IsEmpty()) continue;
-            Painter painter(batch, item.localToClip, item.clip, item.alpha);
+            Painter painter(batch, item.localToClip, item.clip, item.alpha, item.cuts);
             item.graphic->Paint(painter, item.box);
         }
     }
+}
+
+Box DisplayList::HitArea(const Item& item) {
+    if (!item.graphic) return item.box;
+    const Insets& inset = item.graphic->HitInsets();
+    return {item.box.min + Vec2(inset.left, inset.bottom), item.box.max - Vec2(inset.right, inset.top)};
 }
 
 SceneObject* DisplayList::HitTest(Vec2 pixel, const SceneObject* within) const {
@@ -99,7 +108,9 @@ SceneObject* DisplayList::HitTest(Vec2 pixel, const SceneObject* within) const {
             if (!item->hitTarget || !item->clip.Contains(pixel)) continue;
             if (within && !item->object->IsWithin(*within)) continue;
             const auto local = Camera::Unproject(item->localToClip, screen_.max, pixel);
-            if (local && item->box.Contains(*local)) return item->object;
+            if (local && HitArea(*item).Contains(*local) && item->cuts.Keeps(item->localToClip * Vec4(*local, 0, 1))) {
+                return item->object;
+            }
         }
     }
     return nullptr;

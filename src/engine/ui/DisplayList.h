@@ -6,6 +6,7 @@
 
 #include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Painter.h"
 
 namespace reelpath {
 
@@ -30,6 +31,7 @@ private:
         Mat4 localToClip;
         Box box;
         Box clip;
+        ClipCuts cuts;
         float alpha;
         bool hitTarget;
         SceneObject* object;
@@ -48,11 +50,13 @@ private:
         Mat4 localToClip;
         Box box;
         Box clip;
+        ClipCuts cuts;
         float alpha = 1;
         bool takesInput = true;
         int layer = -1;  // none above the root canvas
     };
 
+    static Box HitArea(const Item& item);
     void Visit(SceneObject& object, const Context& parent);
     int OpenLayer(int order, bool opaque);
 

@@ -17,6 +17,9 @@ public:
     // Whether the pointer stops here, so that what lies beneath does not get it.
     bool IsHitTarget() const { return hitTarget_; }
     void SetHitTarget(bool hitTarget) { Changes::Repaint(hitTarget_, hitTarget); }
+    // Moves the edges of the area that takes the pointer inwards from the rectangle's; a negative inset widens it.
+    const Insets& HitInsets() const { return hitInsets_; }
+    void SetHitInsets(Insets insets) { hitInsets_ = insets; }
 
     // Null is the plain look.
     const MaterialPtr& GetMaterial() const { return material_; }
@@ -31,6 +34,7 @@ public:
 private:
     Color color_;
     bool hitTarget_ = true;
+    Insets hitInsets_;
     MaterialPtr material_;
 };
 

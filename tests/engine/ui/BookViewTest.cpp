@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/ui/BookView.h"
+#include "engine/ui/Compositor.h"
+#include "engine/ui/LayoutValue.h"
 #include "engine/ui/PageFlipper.h"
 #include "support/EngineTest.h"
 
@@ -40,12 +42,12 @@ protected:
 
     Box BookBox() { return Widgets::ScreenBox(Widgets::Find("TestForm:Book")); }
 
-    // Presses near the outer edge of the page on that side (1 right, -1 left) and moves the pointer to `reach` half
-    // widths from the spine, keeping it held.
-    void HoldDrag(int side, float reach) {
+    // Presses near the outer edge of the page on that side (1 right, -1 left), `height` half heights above the middle,
+    // and moves the pointer straight across to `reach` half widths from the spine, keeping it held.
+    void HoldDrag(int side, float reach, float height = 0) {
         const Box box = BookBox();
         const float half = box.Size().x / 2;
-        const Vec2 from(box.Center().x + side * half * 0.9f, box.Center().y);
+        const Vec2 from(box.Center().x + side * half * 0.9f, box.Center().y + height * box.Size().y / 2);
         SimulatedInput::Press(from);
         for (int move = 1; move <= 10; ++move) {
             game.Step();
@@ -188,27 +190,139 @@ TEST_F(BookViewTest, AnAutomaticFlipperTurnsThroughToTheEnd) {
     EXPECT_THAT(Calls(), ElementsAre("2", "3"));
 }
 
-// Pictures of a page held at a quarter, half and three quarters of its turn, to be looked at; the shadow on the
-// page beneath the fold must be darker than that page's paper further off.
-TEST_F(BookViewTest, APageCurlsWhileItTurns) {
-    ShowBook();
-    const struct {
-        float reach;
-        float progress;
-        const char* name;
-    } cases[] = {{0.5f, 0.25f, "quarter"}, {0.f, 0.5f, "half"}, {-0.5f, 0.75f, "three-quarters"}};
-    for (const auto& [reach, progress, name] : cases) {
-        HoldDrag(1, reach);
-        ASSERT_NEAR(book->TurnProgress(), progress, 0.02f) << name;
-        const Bitmap picture = game.Screenshot();
-        const Box box = BookBox();
-        const float half = box.Size().x / 2;
-        const float fold = box.Center().x + half * (1 - progress);
-        const auto at = [&](float x) { return picture.At(Vec2(x, box.Center().y + 355)); };
-        EXPECT_LT(at(fold + 6).r, at(box.max.x - 4).r) << name;
-        KeepScreenshot(picture, fmt::format("book-curl-{}", name));
-        Release();
+// Pages of plain, clearly different colours, so that a picture tells which page shows where.
+constexpr std::array<std::string_view, 6> kPageColors = {"#F0F0A0", "#F0A0A0", "#A0F0A0",
+                                                         "#A0A0F0", "#F0A0F0", "#A0F0F0"};
+
+class BookCurlTest : public BookViewTest {
+protected:
+    void ShowColouredBook() {
+        std::string pages;
+        for (int page = 1; page <= 6; ++page) {
+            pages += fmt::format(R"(<Image name="Page{}" color="{}"/>)", page, kPageColors[page - 1]);
+        }
+        Show(fmt::format(R"(<Image name="Desk" color="#6C322F" anchor="stretch"/>
+                            <BookView name="Book" size="1200 760"><PageFlipper/>{}</BookView>)",
+                         pages));
+        book = &Find<BookView>("Book");
+        flipper = &Find<PageFlipper>("Book");
     }
+
+    // The page whose colour is nearest in hue; shades darken a colour but keep its hue.
+    static int PageAt(const Bitmap& picture, Vec2 pixel) {
+        const auto hue = [](Color color) {
+            const Vec3 rgb(color.r, color.g, color.b);
+            return rgb / std::max({rgb.r, rgb.g, rgb.b, 1e-3f});
+        };
+        const Vec3 seen = hue(picture.At(pixel));
+        int nearest = 0;
+        for (int page = 1; page <= 6; ++page) {
+            const Vec3 own = hue(ParseValue<Color>(kPageColors[page - 1]));
+            if (!nearest ||
+                glm::distance(seen, own) < glm::distance(seen, hue(ParseValue<Color>(kPageColors[nearest - 1])))) {
+                nearest = page;
+            }
+        }
+        return nearest;
+    }
+
+    // How far from the spine, on the turning side, the page beneath begins on a row of pixels.
+    float FoldOn(const Bitmap& picture, int side, int below, float y) {
+        const Box box = BookBox();
+        float reach = 0;
+        while (reach < box.Size().x / 2 && PageAt(picture, {box.Center().x + side * reach, y}) != below) reach += 1;
+        return reach;
+    }
+
+    static float Brightness(const Bitmap& picture, Vec2 pixel) {
+        const Color color = picture.At(pixel);
+        return color.r + color.g + color.b;
+    }
+};
+
+// Halfway through a turn, by drag or by code, forward or back: the fold slants, the page's back shows the next page
+// laid over the turning one, the page beneath shows where the turning page has left, with a shadow along the fold.
+TEST_F(BookCurlTest, HalfwayThroughATurnThePageCurlsOverWithItsBackAndTheNextPageBeneath) {
+    ShowColouredBook();
+    const struct {
+        const char* name;
+        int spread;
+        int side;  // of the turning page
+        bool topCorner;
+        std::function<void()> start;
+        int turning, back, below;
+    } cases[] = {
+        {"dragged", 1, 1, false, [&] { HoldDrag(1, 0); }, 2, 3, 4},
+        {"dragged-by-the-top", 2, 1, true, [&] { HoldDrag(1, 0, 0.8f); }, 4, 5, 6},
+        {"flipped", 1, 1, false,
+         [&] {
+             flipper->FlipForward();
+             game.Advance(std::chrono::milliseconds(300));
+         },
+         2, 3, 4},
+        {"flipped-back", 2, -1, false,
+         [&] {
+             flipper->FlipBack();
+             game.Advance(std::chrono::milliseconds(300));
+         },
+         3, 2, 1},
+    };
+    for (const auto& [name, spread, side, topCorner, start, turning, back, below] : cases) {
+        book->SetCurrentSpread(spread);
+        game.Step();
+        start();
+        ASSERT_TRUE(book->IsTurning()) << name;
+        ASSERT_NEAR(book->TurnProgress(), 0.5f, 0.02f) << name;
+        const Bitmap picture = game.Screenshot();
+        KeepScreenshot(picture, fmt::format("book-curl-{}", name));
+
+        const Box box = BookBox();
+        const float spine = box.Center().x;
+        const float half = box.Size().x / 2;
+        const auto at = [&](float fromSpine, float y) { return Vec2(spine + side * fromSpine, y); };
+        const auto foldOn = [&](float y) { return FoldOn(picture, side, below, y); };
+        const float grabbedRow = topCorner ? box.max.y - 12 : box.min.y + 12;
+        const float otherRow = topCorner ? box.min.y + 12 : box.max.y - 12;
+        const float middleRow = box.Center().y;
+        const float fold = foldOn(middleRow);
+        EXPECT_LT(foldOn(grabbedRow) + 60, foldOn(otherRow)) << name;
+        EXPECT_LT(fold, half - 60) << name;
+
+        EXPECT_EQ(PageAt(picture, at(20, otherRow)), turning) << name;
+        EXPECT_EQ(PageAt(picture, at(fold - 50, middleRow)), back) << name;
+        EXPECT_EQ(PageAt(picture, at(half - 6, grabbedRow)), below) << name;
+        EXPECT_LT(Brightness(picture, at(fold + 6, middleRow)), Brightness(picture, at(half - 6, middleRow)) - 0.1f)
+            << name;
+        EXPECT_EQ(PageAt(picture, at(-half / 2, middleRow)), spread * 2 - (side > 0 ? 1 : 0)) << name;
+
+        Release();
+        game.Advance(std::chrono::seconds(1));
+    }
+}
+
+TEST_F(BookCurlTest, WithoutShadowThePageBeneathIsEvenlyLit) {
+    ShowColouredBook();
+    book->SetShadow(false);
+    HoldDrag(1, 0);
+    const Bitmap picture = game.Screenshot();
+    const Box box = BookBox();
+    const float y = box.Center().y;
+    const float fold = FoldOn(picture, 1, 4, y);
+    ASSERT_LT(fold, box.Size().x / 2 - 60);
+    EXPECT_NEAR(Brightness(picture, {box.Center().x + fold + 6, y}), Brightness(picture, {box.max.x - 6, y}), 0.02f);
+    Release();
+}
+
+// Where the turning page is laid over, the pointer reaches the back page and not the one beneath the fold.
+TEST_F(BookCurlTest, ThePointerFindsWhatTheFoldShows) {
+    ShowColouredBook();
+    HoldDrag(1, 0);
+    const Box box = BookBox();
+    const Vec2 laidOver(box.Center().x + FoldOn(game.Screenshot(), 1, 4, box.Center().y) - 50, box.Center().y);
+    const Vec2 revealed(box.max.x - 20, box.min.y + 20);
+    EXPECT_EQ(Compositor::Get().HitTest(laidOver), &Widgets::Find("TestForm:Book/Page3"));
+    EXPECT_EQ(Compositor::Get().HitTest(revealed), &Widgets::Find("TestForm:Book/Page4"));
+    Release();
 }
 
 }  // namespace
