@@ -126,6 +126,7 @@ void MemoryForm::OnUpdate(float, float) {
     if (m_IsClose && UIExtension::HasUIForm(UIFormId::LoadingUIForm)) {
         UIExtension::CloseUIForm(UIFormId::LoadingUIForm);
         m_IsClose = false;
+        loadingAsked_ = false;
     }
 }
 
@@ -137,7 +138,7 @@ void MemoryForm::SetPageShow(PageTag tag) {
 }
 
 void MemoryForm::OpenLoading() {
-    UIExtension::OpenUIForm(UIFormId::LoadingUIForm);
+    if (UIExtension::OpenUIForm(UIFormId::LoadingUIForm)) loadingAsked_ = true;
 }
 
 void MemoryForm::RequestLoadingClose() {
@@ -145,20 +146,22 @@ void MemoryForm::RequestLoadingClose() {
     if (UIExtension::HasUIForm(UIFormId::LoadingUIForm)) {
         UIExtension::CloseUIForm(UIFormId::LoadingUIForm);
         m_IsClose = false;
+        loadingAsked_ = false;
     }
 }
 
 void MemoryForm::CloseLoading() {
     if (UIExtension::HasUIForm(UIFormId::LoadingUIForm)) {
         UIExtension::CloseUIForm(UIFormId::LoadingUIForm);
-    } else if (m_IsClose) {
-        // It was asked for and has not come yet; once it comes, it would cover every screen with no way out.
+    } else if (loadingAsked_) {
+        // It was asked for and may not have come yet; once it comes, it would cover every screen with no way out.
         lateLoadingClose_ = GameManager::Event().Subscribe<OpenUIFormSuccessEventArgs>([this](const auto&) {
             if (!UIExtension::HasUIForm(UIFormId::LoadingUIForm)) return;
             UIExtension::CloseUIForm(UIFormId::LoadingUIForm);
             lateLoadingClose_.Reset();
         });
     }
+    loadingAsked_ = false;
     m_IsClose = false;
 }
 

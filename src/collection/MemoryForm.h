@@ -114,6 +114,8 @@ private:
     int OpenCharacterId_ = 0;
     SoundExtension::Serial tabUISoundSerialId;
     bool m_IsClose = false;
+    // The overlay was asked for and has not been closed by this screen since.
+    bool loadingAsked_ = false;
     std::optional<std::vector<const DRCharacter*>> characterList;
     std::vector<Subscription> events_;
     // An overlay that was still on its way when the screen closed is closed when it arrives, as nobody else would.

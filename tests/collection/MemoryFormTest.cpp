@@ -281,6 +281,15 @@ TEST_F(MemoryFormTest, ClosingInTheMiddleOfATurnLeavesNothingBehindAndTheNextOpe
     EXPECT_FALSE(IsOpen("LoadingUIForm"));
 }
 
+TEST_F(MemoryFormTest, AnOverlayThatAPageAskedForGoesWithTheScreenEvenBeforeItCame) {
+    Open();
+    Form().OpenLoading();
+    game->Key("Escape");
+    game->Step(3);
+    EXPECT_FALSE(IsOpen("MemoryForm"));
+    EXPECT_FALSE(IsOpen("LoadingUIForm"));
+}
+
 TEST_F(MemoryFormTest, AScreenOpenedOnNoPageShowsTheFirstChosenPageAtOnce) {
     Open(UserDataArray{7, 2});
     game->Click(Tab(2));
