@@ -286,8 +286,8 @@ TEST_F(MemoryBook, ThePhotoOpensTheWidePortraitAndStopsTheCarousel) {
     EXPECT_FLOAT_EQ(PhotoAlphaOn(4), 1);
 }
 
-// Needs the frame's part: it restarts the carousel when it sees the preview close.
-TEST_F(MemoryBook, DISABLED_ThePreviewsCloseStartsTheCarouselAgain) {
+// The frame restarts the carousel when it sees the preview close.
+TEST_F(MemoryBook, ThePreviewsCloseStartsTheCarouselAgain) {
     ChangeCharacters({{kKai, {{"portraitunlock2", 1}}}});
     Enter();
     OpenBook(kKai);

@@ -34,6 +34,8 @@ protected:
         game->Open("MemoryForm", std::move(data));
         game->WaitForm("MemoryForm");
         game->Step();
+        // The memory book covers its loading with the overlay, which goes on a later frame.
+        game->WaitUntil([] { return !IsOpen("LoadingUIForm"); }, "the loading overlay to go");
     }
     void Leave() {
         game->Click("MemoryForm:btn_Return");
@@ -294,6 +296,7 @@ TEST_F(MemoryFormTest, AScreenOpenedOnNoPageShowsTheFirstChosenPageAtOnce) {
     Open(UserDataArray{7, 2});
     game->Click(Tab(2));
     EXPECT_EQ(Holder().ChildCount(), 0u);
+    game->WaitUntil([] { return !IsOpen("LoadingUIForm"); }, "the loading overlay to go");
     EXPECT_EQ(ShownPage(), 2);
     EXPECT_TRUE(TabsEnabled());
     game->Click(Tab(1));
