@@ -316,6 +316,34 @@ TEST_F(AchievementsOfAScriptedServer, ARefusedClaimKeepsTheRosesAndThePanelCanBe
     EXPECT_EQ(Model().roseNum, 75);
 }
 
+// A claim answered behind a closed screen credits the roses quietly; one answered after the screen was opened again
+// shows them there, and the panel stops offering the claim.
+TEST_F(AchievementsOfAScriptedServer, AClaimAnsweredAfterTheScreenWasLeftShowsItsRosesOnlyWhileTheScreenIsOpen) {
+    OpenPage();
+    for (const bool openAgain : {false, true}) {
+        SCOPED_TRACE(openAgain);
+        ClickCell(1);
+        game->Advance(1s);
+        const HeldReply claim = server.Hold(kClaim);
+        game->Click(Bottom("btn_get"));
+        game->WaitUntil([&] { return claim.HasArrived(); }, "the claim");
+        game->Key("Escape");
+        game->Step(2);
+        if (openAgain) {
+            OpenPage();
+            ClickCell(1);
+        }
+        Model().roseNum = 0;
+        claim.Release();
+        Settle();
+        game->Step(2);
+        EXPECT_EQ(Model().roseNum, 75);
+        EXPECT_EQ(Widgets::TryFindForm("RewardGetForm") != nullptr, openAgain);
+        if (!openAgain) OpenPage();
+    }
+    EXPECT_FALSE(Shown(kTips));
+}
+
 TEST_F(AchievementsOfAScriptedServer, ThePulseEndsWithTheScreenAndTheScreenOpensAgainInWorkingOrder) {
     OpenPage();
     ClickCell(1);
