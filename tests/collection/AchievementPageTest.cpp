@@ -258,6 +258,21 @@ TEST_F(AchievementsOfAScriptedServer, AStickerTakesThePointerUpToTheEndOfItsRibb
     EXPECT_EQ(game->Text(fmt::format("{}/Root/Top/TitleText", kTips)), "Everywhere at Once");
 }
 
+// A hover sound that cannot be loaded names itself in the log, so the log tells how often it was played.
+TEST_F(AchievementsOfAScriptedServer, TheStickersAndThePanelsButtonsSoundUnderThePointer) {
+    gameFolder.Write("Assets/GameMain/Res/UISound/Hover.mp3", "no sound");
+    StartAgain();
+    OpenPage();
+    game->Hover(Cell(1, "Finished/Icon"));
+    ClickCell(1);
+    for (const std::string& button : {Bottom("btn_get"), fmt::format("{}/Root/BtnClose", kTips)}) {
+        game->Hover(button);
+        EXPECT_TRUE(Shown(button + "/Select")) << button;
+    }
+    Settle();
+    EXPECT_EQ(log.Take("UISound/Hover.mp3"), 3);
+}
+
 TEST_F(AchievementsOfAScriptedServer, EveryAchievementReachedDimsTheProgressAndStampsIt) {
     OpenPage();
     game->Key("Escape");
