@@ -289,12 +289,11 @@ void AchievementPage::OnClickGet() {
     if (!row) return;
     v1::GetAchievementRewardReq request;
     request.set_id(row->Id);
-    // The roses are the player's once the server answers; the page shows it only if it is still the one asked from.
-    WebReqMgr::Instance()->ReqAchievementReward(
-        request, [form = Ref<MemoryForm>(form_), opening = form_.SerialId(), reward = row->reward] {
-            if (form && form->SerialId() == opening && UIExtension::HasUIForm(UIFormId::MemoryForm))
-                form->Achievements().OnClaimed(reward);
-        });
+    // The roses are the player's once the server answers. The screen shows it while it is open, even if it was left
+    // and opened again meanwhile, so that the panel does not go on offering a claim that has been made.
+    WebReqMgr::Instance()->ReqAchievementReward(request, [form = Ref<MemoryForm>(form_), reward = row->reward] {
+        if (form && UIExtension::HasUIForm(UIFormId::MemoryForm)) form->Achievements().OnClaimed(reward);
+    });
 }
 
 void AchievementPage::OnClaimed(int reward) {
