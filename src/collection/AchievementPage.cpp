@@ -103,14 +103,15 @@ void AchievementPage::Bind() {
 void AchievementPage::OpenAchievement() {
     Tips->Hide();
     form_.SetPageShow(MemoryForm::PageTag::Achievement);
+    // The first showing draws at once from what the menu fetched; the list is asked for all the same, since play may
+    // have reached an achievement since then, and a reached one must not wait for a second showing to be claimed.
     if (bAchInited) {
         Redraw();
         bAchInited = false;
-    } else {
-        WebReqMgr::Instance()->GetAchievementList([form = Ref<MemoryForm>(form_)] {
-            if (form) form->Achievements().Redraw();
-        });
     }
+    WebReqMgr::Instance()->GetAchievementList([form = Ref<MemoryForm>(form_)] {
+        if (form) form->Achievements().Redraw();
+    });
     if (!fontMat) {
         const std::string_view font = AssetUtility::GetTMPFontAssetName(GameManager::Localization().GetLanguage());
         fontMat = FontLibrary::Get().FindMaterial(fmt::format("{} Outline", font));

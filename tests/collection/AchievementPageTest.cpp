@@ -406,7 +406,7 @@ TEST_F(AchievementsOfAScriptedServer, ATableThatDoesNotMatchTheStickersShowsWhat
         }
         ClickCell(std::min(count, 12));
         EXPECT_THAT(game->Toasts(), IsEmpty());
-        EXPECT_EQ(log.Take("no cell for the achievement 13"), count == 14 ? 1 : 0);
+        EXPECT_EQ(log.Take("no cell for the achievement 13") > 0, count == 14);
     }
 }
 
