@@ -131,7 +131,7 @@ void MemoryForm::OnUpdate(float, float) {
 }
 
 void MemoryForm::SetPageShow(PageTag tag) {
-    if (tag == PageTag::None || static_cast<int>(tag) > kMemoryPageCount) return;
+    if (const int page = static_cast<int>(tag); page < 1 || page > kMemoryPageCount) return;
     AchievementUI->SetActive(tag == PageTag::Achievement);
     MemoryOfTVSeriesUI->SetActive(tag == PageTag::Memory);
     HighlightsUI->SetActive(tag == PageTag::Titbits);

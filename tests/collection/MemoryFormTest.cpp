@@ -304,6 +304,15 @@ TEST_F(MemoryFormTest, AScreenOpenedOnNoPageShowsTheFirstChosenPageAtOnce) {
     EXPECT_EQ(ShownPage(), 1);
 }
 
+TEST_F(MemoryFormTest, ATagWithoutAPageLeavesThePageShown) {
+    Open(UserDataArray{2, 1});
+    for (const int tag : {0, 4, -1}) {
+        SCOPED_TRACE(tag);
+        Form().SetPageShow(static_cast<MemoryForm::PageTag>(tag));
+        EXPECT_EQ(ShownPage(), 2);
+    }
+}
+
 TEST_F(MemoryFormTest, TheCharacterOfTheMemoryBookIsKeptAcrossOpenings) {
     Open(UserDataArray{2, 4});
     Leave();
