@@ -57,6 +57,8 @@ void MemoryBookPage::OpenMemory() {
     book_->SetInteractable(true);
     book_->SetShadow(true);
     book_->SetCurrentSpread(curCharacterIdx + 1);
+    // The spread in view is the one that the tags draw on, also when the list below never comes.
+    SetMemoryLeftRight(curCharacterIdx + 1);
     book_->SetTransparentPages(false);
     flipper_->SetAutoStart(false);
 

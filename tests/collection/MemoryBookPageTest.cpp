@@ -364,6 +364,33 @@ TEST_F(MemoryBook, AMomentThatTheServerRefusesDoesNotPlay) {
     EXPECT_EQ(Book().CurrentSpread(), 2);
 }
 
+// The book comes back at Kai while the list that would draw him cannot be fetched: his tags still act on his own
+// spread, not on the one shown last.
+TEST_F(MemoryBook, AFailedListLeavesTheTagsOnTheSpreadInView) {
+    ChangeCharacters({{kKai, {{"portraitunlock2", 1}}}, {kTheo, {{"portraitunlock2", 1}}}});
+    Enter();
+    OpenBook(kKai);
+    game->Click(Bookmark(2));
+    WaitForTheTurn();
+    ASSERT_EQ(Book().CurrentSpread(), 2);
+    ChooseTab("btn_Achievement", "MemoryForm:AchievementUI");
+    Settle();
+    localServer->Kill();
+    ChooseTab("btn_Memory", kBook);
+    Settle();
+    game->Step(2);
+    EXPECT_EQ(log.Take("Failed to connect"), 1);
+    ASSERT_EQ(Book().CurrentSpread(), 4);
+
+    game->Click(Left(4) + "/HorLayout/Tag2");
+    EXPECT_EQ(PhotoOn(4), "kai_2");
+    EXPECT_EQ(SelectedTagsOn(4), std::vector<int>{2});
+    EXPECT_EQ(PhotoOn(2), "theo_1");
+    game->Advance(6s);
+    EXPECT_EQ(PhotoOn(4), "kai_1");
+    EXPECT_EQ(PhotoOn(2), "theo_1");
+}
+
 TEST_F(MemoryBook, LeavingInTheMiddleOfATurnOpensAgainInWorkingOrder) {
     Enter();
     OpenBook(kMina);
