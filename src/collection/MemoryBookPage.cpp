@@ -62,23 +62,24 @@ void MemoryBookPage::OpenMemory() {
     book_->SetTransparentPages(false);
     flipper_->SetAutoStart(false);
 
+    // The first showing draws every spread at once from what the menu fetched; the list is asked for all the same,
+    // since play may have opened a moment since then.
     if (bMemInited) {
         SetMemoryInfo();
         CarouselPhoto();
         bMemInited = false;
     } else {
         SetCharacterBtnState(curCharacterIdx);
-        // The reply draws only for the showing that asked for it: a carousel started behind another page, or after
-        // the close, would run on unseen.
-        WebReqMgr::Instance()->GetMomentListData([this, form = Ref(form_), opening = form_.SerialId()] {
-            constexpr int kThisPage = static_cast<int>(MemoryForm::PageTag::Memory);
-            if (!form || form->SerialId() != opening || !form->Object().IsShown() || form->SelectIdx() != kThisPage)
-                return;
-            SetMemoryLeftRight(curCharacterIdx + 1);
-            if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
-            CarouselPhoto();
-        });
     }
+    // The reply draws only for the showing that asked for it: a carousel started behind another page, or after the
+    // close, would run on unseen.
+    WebReqMgr::Instance()->GetMomentListData([this, form = Ref(form_), opening = form_.SerialId()] {
+        constexpr int kThisPage = static_cast<int>(MemoryForm::PageTag::Memory);
+        if (!form || form->SerialId() != opening || !form->Object().IsShown() || form->SelectIdx() != kThisPage) return;
+        SetMemoryLeftRight(curCharacterIdx + 1);
+        if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
+        CarouselPhoto();
+    });
     form_.RequestLoadingClose();
 }
 

@@ -107,6 +107,8 @@ TEST_F(CollectionJourney, RosesEarnedInPlayBuyATitbitAndTheMemoryBookTurnsAndPla
     game->Step(2);
     EXPECT_EQ(Book().CurrentSpread(), 1);
     EXPECT_EQ(game->Text(Left(1) + "/NameUnderLine/Name"), "Mina");
+    // Her second moment opened with the piano's story, after the menu had last asked for the memories.
+    EXPECT_TRUE(game->IsShown(Moment(1, 2) + "/Normal/New"));
 
     // The achievements: the reached sticker waits with its red dot, and its claim brings the roses.
     ChooseTab("btn_Achievement", "MemoryForm:AchievementUI");

@@ -338,9 +338,10 @@ TEST_F(MemoryBook, ANewMomentIsAnnouncedBeforeItPlaysAndAPlayedOnePlaysAtOnce) {
 }
 
 // The memories held say that Mina's second moment is open, the server that it is not: its refusal is toasted, no
-// replay opens, and the book goes on working.
+// replay opens, and the book goes on working. A turn away and back draws her spread from what is held.
 TEST_F(MemoryBook, AMomentThatTheServerRefusesDoesNotPlay) {
     Enter();
+    OpenBook(kMina);
     PlayerDataModel::Records<v1::memory> memories;
     v1::memory& mina = *memories.Add();
     mina.set_character_id(kMina);
@@ -348,7 +349,10 @@ TEST_F(MemoryBook, AMomentThatTheServerRefusesDoesNotPlay) {
     second.set_index(2);
     second.set_status(v1::Moment::UNLOCK);
     Model().GetMemoryData(memories);
-    OpenBook(kMina);
+    game->Click(Bookmark(2));
+    WaitForTheTurn();
+    game->Click(Bookmark(1));
+    WaitForTheTurn();
     const std::string moment = MomentPath(1, 2);
     ASSERT_TRUE(game->IsShown(moment + "/Normal/New"));
     game->Toasts();
