@@ -66,15 +66,6 @@ protected:
         game->WaitUntil([] { return !IsOpen(kReplay); }, "the replay to close");
         game->Step();
     }
-    // The achievement and level-up cards that a passed story queues over the clip, closed one at a time.
-    void CloseThePopUps() {
-        for (int card = 0; card < 10; ++card) {
-            game->Advance(0.5s);
-            if (!IsOpen("AchievementReachForm") && !IsOpen("FavorLevelUpForm")) return;
-            game->Key("Escape");
-        }
-        FAIL() << "the cards do not stop coming";
-    }
     int ServerRoses() {
         WebReqMgr::Instance()->GetUserData({});
         Settle();

@@ -30,6 +30,18 @@ protected:
         game->WaitUntil([&] { return game->IsShown(kLine) && game->Text(kLine).find(part) != part.npos; }, part);
     }
     void SkipToTheEnd() { game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2); }
+    // The achievement and level-up cards that the end of a story queues over the screen, closed one at a time as a
+    // player closes them; real only where a fixture makes them so.
+    void CloseThePopUps() {
+        using namespace std::chrono_literals;
+        for (int card = 0; card < 10; ++card) {
+            // The next card of the queue comes up as the one before it goes.
+            game->Advance(0.5s);
+            if (!Widgets::TryFindForm("AchievementReachForm") && !Widgets::TryFindForm("FavorLevelUpForm")) return;
+            game->Key("Escape");
+        }
+        FAIL() << "the cards do not stop coming";
+    }
 
 private:
     void LeadTheFirstClipTo(int drama) {

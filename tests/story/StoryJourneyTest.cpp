@@ -57,17 +57,6 @@ protected:
         Settle();
         game->Step(2);
     }
-    // The achievement and level-up cards that the end of a story queues over the screen, closed one at a time as a
-    // player closes them.
-    void CloseThePopUps() {
-        for (int card = 0; card < 10; ++card) {
-            // The next card of the queue comes up as the one before it goes.
-            game->Advance(0.5s);
-            if (!IsOpen("AchievementReachForm") && !IsOpen("FavorLevelUpForm")) return;
-            game->Key("Escape");
-        }
-        FAIL() << "the cards do not stop coming";
-    }
     static bool IsOpen(std::string_view form) { return Widgets::TryFindForm(form) != nullptr; }
     static bool Shown(const std::string& widget) { return Widgets::IsVisible(Widgets::Find(widget)); }
 
