@@ -103,14 +103,15 @@ void AchievementPage::Bind() {
 void AchievementPage::OpenAchievement() {
     Tips->Hide();
     form_.SetPageShow(MemoryForm::PageTag::Achievement);
+    // The first showing draws at once from what the menu fetched; the list is asked for all the same, since play may
+    // have reached an achievement since then, and a reached one must not wait for a second showing to be claimed.
     if (bAchInited) {
         Redraw();
         bAchInited = false;
-    } else {
-        WebReqMgr::Instance()->GetAchievementList([form = Ref<MemoryForm>(form_)] {
-            if (form) form->Achievements().Redraw();
-        });
     }
+    WebReqMgr::Instance()->GetAchievementList([form = Ref<MemoryForm>(form_)] {
+        if (form) form->Achievements().Redraw();
+    });
     if (!fontMat) {
         const std::string_view font = AssetUtility::GetTMPFontAssetName(GameManager::Localization().GetLanguage());
         fontMat = FontLibrary::Get().FindMaterial(fmt::format("{} Outline", font));
@@ -289,12 +290,11 @@ void AchievementPage::OnClickGet() {
     if (!row) return;
     v1::GetAchievementRewardReq request;
     request.set_id(row->Id);
-    // The roses are the player's once the server answers; the page shows it only if it is still the one asked from.
-    WebReqMgr::Instance()->ReqAchievementReward(
-        request, [form = Ref<MemoryForm>(form_), opening = form_.SerialId(), reward = row->reward] {
-            if (form && form->SerialId() == opening && UIExtension::HasUIForm(UIFormId::MemoryForm))
-                form->Achievements().OnClaimed(reward);
-        });
+    // The roses are the player's once the server answers. The screen shows it while it is open, even if it was left
+    // and opened again meanwhile, so that the panel does not go on offering a claim that has been made.
+    WebReqMgr::Instance()->ReqAchievementReward(request, [form = Ref<MemoryForm>(form_), reward = row->reward] {
+        if (form && UIExtension::HasUIForm(UIFormId::MemoryForm)) form->Achievements().OnClaimed(reward);
+    });
 }
 
 void AchievementPage::OnClaimed(int reward) {

@@ -1,22 +1,181 @@
 #include "collection/MemoryBookPage.h"
 
+#include <fmt/format.h>
+
+#include "collection/MemoryBookRules.h"
 #include "collection/MemoryForm.h"
+#include "core/AtlasTools.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "net/WebReqMgr.h"
 
 namespace reelpath {
+namespace {
 
-void MemoryBookPage::Bind() {}
-
-void MemoryBookPage::OpenMemory() {
-    form_.Achievements().SetIdAchievement(0);
-    form_.SetPageShow(MemoryForm::PageTag::Memory);
+// Keeps the layout's own bookmark when the row names a sprite that is not there.
+void SetBookmarkSprite(SceneObject& bookmark, const char* part, const std::string& sprite) {
+    auto* image = bookmark.Find(part).Get<Image>();
+    if (!image) return;
+    if (SpritePtr found = AtlasTools::Instance().GetSprite(sprite)) {
+        image->SetSprite(std::move(found));
+        image->SetNativeSize();
+    }
 }
 
-void MemoryBookPage::OnClickPreview() {}
+}  // namespace
 
-void MemoryBookPage::CarouselPhoto() {}
+MemoryBookPage::MemoryBookPage(MemoryForm& form) : form_(form), profile_(form), moments_(form) {}
 
-void MemoryBookPage::StopCarouselPhoto() {}
+void MemoryBookPage::Bind() {
+    root_ = form_.Object().Find("MemoryOfTVSeriesUI");
+    book_ = root_->Find<BookView>("Book");
+    flipper_ = book_->Object().Require<PageFlipper>();
+    btns_ = root_->Find("Btns");
+    // A spread for each character that there is, and no more: the book cannot be turned to an empty one.
+    const int characters = std::min(static_cast<int>(form_.CharacterList().size()), kBookCharacters);
+    for (int n = 1; n <= kBookCharacters; ++n) {
+        SceneObject& left = book_->Object().Find(fmt::format("Page{}", 2 * n - 1));
+        SceneObject& right = book_->Object().Find(fmt::format("Page{}", 2 * n));
+        if (n <= characters) {
+            profile_.AddPage(left.Find("Left"));
+            moments_.AddPage(right.Find("Right"));
+        } else {
+            left.Destroy();
+            right.Destroy();
+        }
+    }
+    for (int k = 0; k < static_cast<int>(btns_->ChildCount()); ++k) btns_->Child(k).SetActive(k < characters);
+    flip_ = book_->onFlip.Subscribe([this](int spread) { OnFlip(spread); });
+}
 
-void MemoryBookPage::OnClose() {}
+void MemoryBookPage::OpenMemory() {
+    form_.OpenLoading();
+    form_.Achievements().SetIdAchievement(0);
+    form_.SetPageShow(MemoryForm::PageTag::Memory);
+    if (form_.OpenCharacterId() > 0) curCharacterIdx = CharacterIndex(form_.CharacterList(), form_.OpenCharacterId());
+
+    book_->SetInteractable(true);
+    book_->SetShadow(true);
+    book_->SetCurrentSpread(curCharacterIdx + 1);
+    book_->SetTransparentPages(false);
+    flipper_->SetAutoStart(false);
+
+    if (bMemInited) {
+        SetMemoryInfo();
+        CarouselPhoto();
+        bMemInited = false;
+    } else {
+        SetCharacterBtnState(curCharacterIdx);
+        // The reply draws only for the showing that asked for it: a carousel started behind another page, or after
+        // the close, would run on unseen.
+        WebReqMgr::Instance()->GetMomentListData([this, form = Ref(form_), opening = form_.SerialId()] {
+            constexpr int kThisPage = static_cast<int>(MemoryForm::PageTag::Memory);
+            if (!form || form->SerialId() != opening || !form->Object().IsShown() || form->SelectIdx() != kThisPage)
+                return;
+            SetMemoryLeftRight(curCharacterIdx + 1);
+            if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
+            CarouselPhoto();
+        });
+    }
+    form_.RequestLoadingClose();
+}
+
+void MemoryBookPage::SetMemoryInfo() {
+    profile_.SetCurPhotoIdx(1);
+    const auto& characters = form_.CharacterList();
+    const int count = std::min(static_cast<int>(characters.size()), kBookCharacters);
+    for (int k = 0; k < count; ++k) {
+        const DRCharacter& character = *characters[k];
+        SceneObject* bookmark = k < static_cast<int>(btns_->ChildCount()) ? &btns_->Child(k) : nullptr;
+        if (bookmark &&
+            std::ranges::none_of(dicCharacterBtn, [&](const auto& entry) { return entry.first == character.Id; }))
+            dicCharacterBtn.emplace_back(character.Id, *bookmark);
+        SetMemoryLeftRight(k + 1);
+        DrawCharacter(character);
+        if (auto* button = bookmark ? bookmark->Get<Button>() : nullptr)
+            button->onClick.Set([this, k] { OnClickCharacterBtn(k); });
+    }
+    SetCharacterBtnState(curCharacterIdx);
+}
+
+void MemoryBookPage::SetMemoryLeftRight(int n) {
+    if (n < 1 || n > kBookCharacters) return;
+    profile_.SelectPage(n - 1);
+    moments_.SelectPage(n - 1);
+}
+
+void MemoryBookPage::DrawCharacter(const DRCharacter& character) {
+    profile_.SetCharacterInfo(character);
+    moments_.SetMomentInfo(character);
+}
+
+void MemoryBookPage::SetCharacterBtnState(int idx) {
+    const auto& characters = form_.CharacterList();
+    for (int k = 0; k < std::ssize(dicCharacterBtn); ++k) {
+        const Ref<SceneObject>& bookmark = dicCharacterBtn[k].second;
+        if (!bookmark) continue;
+        bookmark->Find("Normal").SetActive(k != idx);
+        bookmark->Find("Select").SetActive(k == idx);
+        if (k < std::ssize(characters)) {
+            SetBookmarkSprite(*bookmark, "Normal", characters[k]->normalIcon);
+            SetBookmarkSprite(*bookmark, "Select", characters[k]->selectIcon);
+        }
+        if (const auto position = BookmarkPosition(k + 1, idx + 1)) bookmark->Rect().SetAnchoredPosition(*position);
+    }
+}
+
+void MemoryBookPage::OnClickCharacterBtn(int k) {
+    if (k == curCharacterIdx) return;
+    form_.PlayUISound(UISound::Click);
+    form_.PlayTabSound(UISound::BookFlip);
+    profile_.SetCurPhotoIdx(1);
+    SetCharacterBtnState(k);
+    const int from = curCharacterIdx;
+    const auto onEnd = [this, k, from] {
+        if (std::abs(k - from) > 1) book_->SetCurrentSpread(k + 1);
+        curCharacterIdx = book_->CurrentSpread() - 1;
+        SetCharacterBtnState(curCharacterIdx);
+        CarouselPhoto();
+        if (k < std::ssize(form_.CharacterList())) DrawCharacter(*form_.CharacterList()[k]);
+    };
+    const bool turning = k > curCharacterIdx ? flipper_->FlipForward(onEnd) : flipper_->FlipBack(onEnd);
+    // A refused turn (one is running, or the book is at its end) leaves the bookmarks on the spread in view.
+    if (!turning) SetCharacterBtnState(curCharacterIdx);
+}
+
+void MemoryBookPage::OnFlip(int spread) {
+    curCharacterIdx = spread - 1;
+    StopCarouselPhoto();
+    SetMemoryLeftRight(spread);
+    if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
+    SetCharacterBtnState(curCharacterIdx);
+}
+
+const DRCharacter* MemoryBookPage::CurrentCharacter() {
+    const auto& characters = form_.CharacterList();
+    return curCharacterIdx >= 0 && curCharacterIdx < std::ssize(characters) ? characters[curCharacterIdx] : nullptr;
+}
+
+void MemoryBookPage::OnClickPreview() {
+    StopCarouselPhoto();
+    if (const DRCharacter* character = CurrentCharacter()) profile_.OnClickPreview(*character);
+}
+
+void MemoryBookPage::CarouselPhoto() {
+    const DRCharacter* character = CurrentCharacter();
+    if (!character) return;
+    // Also for a character with no portrait to cycle: what is drawn next belongs on the spread in view.
+    SetMemoryLeftRight(curCharacterIdx + 1);
+    profile_.CarouselPhoto(*character);
+}
+
+void MemoryBookPage::StopCarouselPhoto() {
+    profile_.StopCarouselPhoto();
+}
+
+void MemoryBookPage::OnClose() {
+    curCharacterIdx = 0;
+    StopCarouselPhoto();
+}
 
 }  // namespace reelpath

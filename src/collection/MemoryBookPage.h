@@ -3,7 +3,15 @@
 // character, and the player may drag the pages.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "collection/MemoryBookMoments.h"
+#include "collection/MemoryBookProfile.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Signal.h"
+#include "engine/ui/BookView.h"
+#include "engine/ui/PageFlipper.h"
 
 namespace reelpath {
 
@@ -11,7 +19,7 @@ class MemoryForm;
 
 class MemoryBookPage {
 public:
-    explicit MemoryBookPage(MemoryForm& form) : form_(form) {}
+    explicit MemoryBookPage(MemoryForm& form);
 
     // When the form is first created: finds the book below "MemoryOfTVSeriesUI" and subscribes to its flip event.
     void Bind();
@@ -24,9 +32,34 @@ public:
     // The form's close: back to the first character, carousel stopped.
     void OnClose();
 
+    // The book and what turns its pages for code.
+    BookView* Book() const { return book_.Get(); }
+    PageFlipper* Flipper() const { return flipper_.Get(); }
+
 private:
+    // Draws every spread, once per form instance, from the memories held since the menu.
+    void SetMemoryInfo();
+    // Spread n (from 1) becomes the one that the profile and the moments draw on.
+    void SetMemoryLeftRight(int n);
+    void DrawCharacter(const DRCharacter& character);
+    void SetCharacterBtnState(int idx);
+    void OnClickCharacterBtn(int k);
+    void OnFlip(int spread);
+    const DRCharacter* CurrentCharacter();
+
     MemoryForm& form_;
     bool bMemInited = true;
+    Ref<SceneObject> root_;
+    Ref<BookView> book_;
+    Ref<PageFlipper> flipper_;
+    Ref<SceneObject> btns_;
+    Subscription flip_;
+
+    int curCharacterIdx = 0;
+    // The bookmarks by character id, in character order.
+    std::vector<std::pair<int, Ref<SceneObject>>> dicCharacterBtn;
+    MemoryBookProfile profile_;
+    MemoryBookMoments moments_;
 };
 
 }  // namespace reelpath

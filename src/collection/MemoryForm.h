@@ -11,13 +11,18 @@
 
 #include "collection/AchievementPage.h"
 #include "collection/MemoryBookPage.h"
+#include "collection/MemoryPageTurn.h"
 #include "collection/TitbitsPage.h"
+#include "core/GameEvents.h"
 #include "core/content/Rows.h"
 #include "core/form/UGuiForm.h"
 #include "core/sound/SoundExtension.h"
 #include "core/toolkit/AnimationUtil.h"
+#include "core/toolkit/CommonButton.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
 #include "engine/system/Signal.h"
+#include "framework/event/FrameworkEvents.h"
 
 namespace reelpath {
 
@@ -59,15 +64,21 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void AddEvent();
+    void OpenPage(int index);
     void ChooseBtnState(int index, bool bOpen);
     void SetBtnSelected(int index);
     void SetBtnNormal(int index);
     void SetBtnMat();
     void ResetComBtnState();
+    void SetTabsEnabled(bool enabled);
     void SetReturnAlpha(float alpha);
     void ClickTab(int index);
     void PlaySwitchTabAni(int tabIdx, std::function<void()> cb);
+    void OnTurnEnd(const std::function<void()>& cb);
+    void CloseLoading();
     void CleanUp();
+    void OnCloseUIFormSuccess(const CloseUIFormCompleteEventArgs& e);
+    void OnTitbitUnlock(const TitbitUnlockEventArgs& e);
 
     void OnClickAchievement() { ClickTab(1); }
     void OnClickMemory() { ClickTab(2); }
@@ -98,11 +109,18 @@ private:
 
     int selectIdx = 0;
     std::map<int, Ref<SceneObject>> dicBtn;
+    // The underline's fill, one tween per tab.
+    std::map<int, Tween> lineTweens_;
     int OpenCharacterId_ = 0;
     SoundExtension::Serial tabUISoundSerialId;
     bool m_IsClose = false;
+    // The overlay was asked for and has not been closed by this screen since.
+    bool loadingAsked_ = false;
     std::optional<std::vector<const DRCharacter*>> characterList;
     std::vector<Subscription> events_;
+    // An overlay that was still on its way when the screen closed is closed when it arrives, as nobody else would.
+    Subscription lateLoadingClose_;
+    MemoryPageTurn pageTurn_;
 
     AchievementPage achievements_{*this};
     MemoryBookPage book_{*this};

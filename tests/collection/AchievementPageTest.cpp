@@ -258,6 +258,21 @@ TEST_F(AchievementsOfAScriptedServer, AStickerTakesThePointerUpToTheEndOfItsRibb
     EXPECT_EQ(game->Text(fmt::format("{}/Root/Top/TitleText", kTips)), "Everywhere at Once");
 }
 
+// A hover sound that cannot be loaded names itself in the log, so the log tells how often it was played.
+TEST_F(AchievementsOfAScriptedServer, TheStickersAndThePanelsButtonsSoundUnderThePointer) {
+    gameFolder.Write("Assets/GameMain/Res/UISound/Hover.mp3", "no sound");
+    StartAgain();
+    OpenPage();
+    game->Hover(Cell(1, "Finished/Icon"));
+    ClickCell(1);
+    for (const std::string& button : {Bottom("btn_get"), fmt::format("{}/Root/BtnClose", kTips)}) {
+        game->Hover(button);
+        EXPECT_TRUE(Shown(button + "/Select")) << button;
+    }
+    Settle();
+    EXPECT_EQ(log.Take("UISound/Hover.mp3"), 3);
+}
+
 TEST_F(AchievementsOfAScriptedServer, EveryAchievementReachedDimsTheProgressAndStampsIt) {
     OpenPage();
     game->Key("Escape");
@@ -316,6 +331,34 @@ TEST_F(AchievementsOfAScriptedServer, ARefusedClaimKeepsTheRosesAndThePanelCanBe
     EXPECT_EQ(Model().roseNum, 75);
 }
 
+// A claim answered behind a closed screen credits the roses quietly; one answered after the screen was opened again
+// shows them there, and the panel stops offering the claim.
+TEST_F(AchievementsOfAScriptedServer, AClaimAnsweredAfterTheScreenWasLeftShowsItsRosesOnlyWhileTheScreenIsOpen) {
+    OpenPage();
+    for (const bool openAgain : {false, true}) {
+        SCOPED_TRACE(openAgain);
+        ClickCell(1);
+        game->Advance(1s);
+        const HeldReply claim = server.Hold(kClaim);
+        game->Click(Bottom("btn_get"));
+        game->WaitUntil([&] { return claim.HasArrived(); }, "the claim");
+        game->Key("Escape");
+        game->Step(2);
+        if (openAgain) {
+            OpenPage();
+            ClickCell(1);
+        }
+        Model().roseNum = 0;
+        claim.Release();
+        Settle();
+        game->Step(2);
+        EXPECT_EQ(Model().roseNum, 75);
+        EXPECT_EQ(Widgets::TryFindForm("RewardGetForm") != nullptr, openAgain);
+        if (!openAgain) OpenPage();
+    }
+    EXPECT_FALSE(Shown(kTips));
+}
+
 TEST_F(AchievementsOfAScriptedServer, ThePulseEndsWithTheScreenAndTheScreenOpensAgainInWorkingOrder) {
     OpenPage();
     ClickCell(1);
@@ -363,7 +406,7 @@ TEST_F(AchievementsOfAScriptedServer, ATableThatDoesNotMatchTheStickersShowsWhat
         }
         ClickCell(std::min(count, 12));
         EXPECT_THAT(game->Toasts(), IsEmpty());
-        EXPECT_EQ(log.Take("no cell for the achievement 13"), count == 14 ? 1 : 0);
+        EXPECT_EQ(log.Take("no cell for the achievement 13") > 0, count == 14);
     }
 }
 
