@@ -284,13 +284,14 @@ void TitbitsPage::OnClickTitbit(SceneObject& card, const DRTitbits& row, int sta
     } else if (state == 2) {
         v1::OpenTitbitReq request;
         request.set_titbit_id(row.Id);
-        // A screen left while the server answers plays nothing over what came after it.
-        WebReqMgr::Instance()->ReqOpenTitbit(request,
-                                             [form = Ref<MemoryForm>(form_), card = Ref<SceneObject>(card), video] {
-                                                 if (card) card->Find("Normal/Root/New").Hide();
-                                                 if (form && form->IsRunning())
-                                                     UIExtension::OpenUIForm(UIFormId::PlayVideoForm, video);
-                                             });
+        // A screen left while the server answers plays nothing over what came after it; and a card redrawn for
+        // another character meanwhile shows another titbit, whose mark is not this one's to take.
+        WebReqMgr::Instance()->ReqOpenTitbit(
+            request, [form = Ref<MemoryForm>(form_), card = Ref<SceneObject>(card), character = row.character, video] {
+                if (card && form && form->Titbits().SelectCharacterId() == character)
+                    card->Find("Normal/Root/New").Hide();
+                if (form && form->IsRunning()) UIExtension::OpenUIForm(UIFormId::PlayVideoForm, video);
+            });
     }
     ReportTitbitData report{.character_id = row.character, .character = std::nullopt, .clip_id = row.Id};
     if (const DRCharacter* character = FindRow<DRCharacter>(row.character))

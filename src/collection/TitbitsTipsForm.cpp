@@ -49,7 +49,6 @@ void TitbitsTipsForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     confirm_.SetHovered(false);
     cancel_.SetHovered(false);
-    unlocking_ = false;
     const int* id = As<int>(userData);
     titbitsId = id ? *id : 0;
     // A row of an earlier opening would report the purchase under another clip.
@@ -73,10 +72,10 @@ void TitbitsTipsForm::OnClickConfirm() {
     request.set_titbit_id(titbitsId);
     const auto answered = [self = Ref(*this), opening = SerialId()](bool unlocked, int titbitId,
                                                                     const std::optional<DRTitbits>& cfg) {
-        const bool current = self && self->IsRunning() && self->SerialId() == opening;
-        if (current) self->unlocking_ = false;
+        if (self) self->unlocking_ = false;
         if (!unlocked) return;
-        if (current) self->Close();
+        // The dialog may have been left and opened again meanwhile; what it offers now may be what was just bought.
+        if (self && self->IsRunning() && (self->SerialId() == opening || self->titbitsId == titbitId)) self->Close();
         AnnounceUnlock(self ? Ref<Component>(*self) : nullptr, titbitId, cfg);
     };
     WebReqMgr::Instance()->ReqUnlockTitbits(

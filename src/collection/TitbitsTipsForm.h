@@ -35,7 +35,8 @@ private:
     HoverLook cancel_;
     int titbitsId = 0;
     std::optional<DRTitbits> titbitsCfg;
-    // One purchase at a time: a second click while the server answers would spend the roses twice.
+    // One purchase at a time: a second click while the server answers would spend the roses twice. Kept across
+    // openings, for the answer comes whether or not the dialog is still open for it.
     bool unlocking_ = false;
 };
 

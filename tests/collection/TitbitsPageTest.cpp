@@ -342,6 +342,38 @@ TEST_F(TitbitsPage, ThePageLooksFinishedInEveryLanguage) {
     }
 }
 
+// Against a server that a test scripts: Mina's and Theo's first titbits are both bought and not yet watched.
+class TitbitsPageOfAScriptedServer : public UnstartedGameTest {
+protected:
+    void SetUp() override {
+        UseBareForm("PlayVideoForm");
+        server.Answer("list_titbit", Data(R"({"titbits":[{"id":101,"status":2},{"id":201,"status":2}]})"));
+        Start();
+        SignIn();
+        Settle();
+        SetLanguage(Language::English);
+        game->Open(kForm, UserDataArray{3, 0});
+        game->WaitForm(kForm);
+        game->Advance(kIntro);
+    }
+};
+
+// The player chooses another character while the server opens a titbit: the card now shows that character's titbit,
+// which is still new.
+TEST_F(TitbitsPageOfAScriptedServer, AnOpeningThatAnswersLateLeavesAnotherCharactersCardNew) {
+    ASSERT_TRUE(game->IsShown(Card(1, "Normal/Root/New")));
+    const HeldReply opening = server.Hold("open_titbit");
+    game->Click(Card(1, "Normal"));
+    game->WaitUntil([&] { return opening.HasArrived(); }, "the opening");
+    game->Click(Chip(2, "Normal"));
+    game->Step(2);
+    ASSERT_TRUE(game->IsShown(Card(1, "Normal/Root/New")));
+    opening.Release();
+    game->WaitForm("PlayVideoForm");
+    EXPECT_EQ(Model().GetCharacterTitbitsState(1, 101), v1::Titbit::UNLOCK_OPEN);
+    EXPECT_TRUE(Widgets::Find(Card(1, "Normal/Root/New")).IsActive());
+}
+
 TEST(TitbitsRules, FacesPricesProgressAndLocating) {
     EXPECT_EQ(TitbitFaceFor(0), TitbitFace::Lock);
     EXPECT_EQ(TitbitFaceFor(1), TitbitFace::UnLock);

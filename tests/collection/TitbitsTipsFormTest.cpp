@@ -100,6 +100,26 @@ TEST_F(TitbitsTips, ASecondClickWaitsForTheFirstAndAFailureLetsThePlayerTryAgain
     EXPECT_EQ(unlocked, std::vector<int>{kDrill});
 }
 
+// Left and opened again while the server answers, the dialog still sends no second purchase; once the first is
+// made, the dialog that offers the same titbit goes too.
+TEST_F(TitbitsTips, ReopeningWhileThePurchaseIsUnderWaySendsNoSecond) {
+    OpenTips(kDrill);
+    const HeldReply first = server.Hold(kUnlock);
+    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->WaitUntil([&] { return first.HasArrived(); }, "the unlock");
+    game->Key("Escape");
+    game->Step(2);
+    OpenTips(kDrill);
+    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Step(3);
+    first.Release();
+    Settle();
+    EXPECT_EQ(Unlocks(), std::vector<int>{kDrill});
+    EXPECT_EQ(unlocked, std::vector<int>{kDrill});
+    EXPECT_FALSE(IsOpen(kTips));
+    EXPECT_TRUE(game->Toasts().empty());
+}
+
 TEST_F(TitbitsTips, CancelCloseAndEscapeLeaveWithoutBuying) {
     for (const auto leave : {+[](Driver& game) { game.Click("TitbitsTipsForm:Bg/ButtonCancel"); },
                              +[](Driver& game) { game.Click("TitbitsTipsForm:Bg/BtnClose"); },
