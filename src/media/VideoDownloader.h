@@ -50,9 +50,9 @@ public:
 
 private:
     Routine GetTotalSize(size_t count);
-    // Returns the number of items that failed.
+    // Adds the items that fail to `failures`.
     Routine DownloadFiles(size_t count, int& failures);
-    // Whether the item's file is now whole in its place.
+    // Sets `succeeded` once the item's file is whole in its place.
     Routine DownloadOne(DownloadItem item, bool& succeeded);
     void UpdateProgress();
     void ReportProgress(std::int64_t current);
