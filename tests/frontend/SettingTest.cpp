@@ -11,9 +11,12 @@
 #include "engine/ui/Toggle.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "media/MediaPlayerComponent.h"
 #include "media/PlayVideoClass.h"
+#include "playtest/Ffmpeg.h"
 #include "support/GameTest.h"
+#include "support/Loudness.h"
 
 namespace reelpath {
 namespace {
@@ -130,6 +133,38 @@ TEST_F(SettingTest, SlidersSetTheVolumesWhichTheScreenShowsAgainAfterARestart) {
     EXPECT_FALSE(Widgets::Find(kMusic).Require<Toggle>().IsOn());
     EXPECT_EQ(Alpha("music"), 0.3f);
     EXPECT_TRUE(SoundExtension::IsMuted(SoundGroupName::Music));
+}
+
+TEST_F(SettingTest, TheMusicSwitchAndSliderAreHeard) {
+    MakeWithFfmpeg(dataFolder / "tone.mp3", "-f lavfi -i sine=d=10");
+    gameFolder.Write("tone.mp3", ReadFile(dataFolder / "tone.mp3"));
+    BreakClickSound();
+    // Only the music is to be heard: no menu video beneath, and the interface sounds muted first.
+    UseBareForm("MenuForm");
+    Start();
+    SignIn();
+    game->WaitForm("MenuForm");
+    game->Open("SettingForm");
+    game->WaitShown(kTitle);
+    game->Click(kSounds);
+    const Loudness loudness;
+    GameManager::Sound().PlaySound("tone.mp3", SoundGroupName::Music, 0, {});
+    game->Advance(1.5s);
+    const float before = loudness.Now();
+    const float volume = SliderOf("music").Value();
+    ASSERT_GT(before, 0.005f);
+
+    game->Click(kMusic);
+    game->Step(3);
+    EXPECT_LT(loudness.Now(), before / 50);
+
+    game->Click(kMusic);
+    game->Drag("SettingForm:Root/Slider_music/Rail/Handle", Vec2(100, 0));
+    game->Step(3);
+    const float raised = SliderOf("music").Value();
+    ASSERT_GT(raised, volume);
+    EXPECT_NEAR(loudness.Now(), before * raised / volume, before * raised / volume / 10);
+    Clicks();
 }
 
 TEST_F(SettingTest, OpeningShowsTheStoredValuesAndRunsOnlyTheHandlersOfChangedControls) {
