@@ -15,6 +15,7 @@
 #include "frontend/LoadingUIForm.h"
 #include "frontend/login/LoginForm.h"
 #include "frontend/menu/MenuForm.h"
+#include "frontend/settings/SettingForm.h"
 #include "play/CsResultForm.h"
 #include "play/PlayForm.h"
 #include "play/PlayVideoForm.h"
@@ -46,6 +47,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<PlayForm>("PlayForm");
     types.Add<PlayVideoForm>("PlayVideoForm");
     types.Add<RewardGetForm>("RewardGetForm");
+    types.Add<SettingForm>("SettingForm");
     types.Add<SteamDialogForm>("SteamDialogForm");
     types.Add<StorylineForm>("StorylineForm");
     types.Add<TitbitsTipsForm>("TitbitsTipsForm");

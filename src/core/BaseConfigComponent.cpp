@@ -29,6 +29,7 @@ void BaseConfigComponent::InitBuildConfig() {
     InitConfig(m_BuildConfig, "Build config parse failure.", [](const ConfigComponent& config) {
         GameManager::Base().GameVersion = config.GetString(Const::BuildConfigKey::GameVersion);
         GameManager::Base().InternalVersion = config.GetInt(Const::BuildConfigKey::InternalVersion);
+        BuildSettings::PrivacyUrl = config.GetString(Const::BuildConfigKey::PrivacyUrl);
     });
 }
 

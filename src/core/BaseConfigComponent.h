@@ -13,6 +13,12 @@ inline std::string GameServerIP;
 inline int GameServerPort = 0;
 }  // namespace NetworkExtension
 
+// Addresses that differ from one build to another.
+namespace BuildSettings {
+// Opened in the browser from the settings screen.
+inline std::string PrivacyUrl;
+}  // namespace BuildSettings
+
 // The answer to a version check.
 struct VersionInfo {
     std::string LatestGameVersion;

@@ -12,6 +12,7 @@ namespace BuildConfigKey {
 constexpr Key GameVersion = "GameVersion";
 constexpr Key InternalVersion = "InternalVersion";
 constexpr Key CheckVersionUrl = "CheckVersionUrl";
+constexpr Key PrivacyUrl = "PrivacyUrl";
 }  // namespace BuildConfigKey
 
 namespace ServerConfigKey {

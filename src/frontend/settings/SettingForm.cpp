@@ -1,0 +1,178 @@
+#include "frontend/settings/SettingForm.h"
+
+#include "core/BaseConfigComponent.h"
+#include "core/Const.h"
+#include "core/GameManager.h"
+#include "core/form/UIExtension.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/input/Input.h"
+#include "engine/system/Application.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/LocalizationComponent.h"
+#include "framework/SettingComponent.h"
+#include "media/MediaPlayerComponent.h"
+#include "media/PlayVideoClass.h"
+#include "net/WebReqMgr.h"
+
+namespace reelpath {
+namespace {
+
+using SettingRules::SettingKind;
+
+constexpr const char* kLanguageTogglePaths[] = {
+    "Root/ToggleGroup_Language/Toggle_CN", "Root/ToggleGroup_Language/Toggle_TC", "Root/ToggleGroup_Language/Toggle_EN",
+    "Root/ToggleGroup_Language/Toggle_JPN", "Root/ToggleGroup_Language/Toggle_KRN"};
+
+}  // namespace
+
+void SettingForm::Describe(LayoutTypeBuilder<SettingForm>& type) {
+    type.Handler("OnClicked_Close", &SettingForm::OnClicked_Close)
+        .Handler("OnToggleValueChanged_Man", &SettingForm::OnToggleValueChanged_Man)
+        .Handler("OnToggleValueChanged_Video", &SettingForm::OnToggleValueChanged_Video)
+        .Handler("OnToggleValueChanged_Sound", &SettingForm::OnToggleValueChanged_Sound)
+        .Handler("OnToggleValueChanged_Music", &SettingForm::OnToggleValueChanged_Music)
+        .Handler("OnSliderValueChanged_Video", &SettingForm::OnSliderValueChanged_Video)
+        .Handler("OnSliderValueChanged_Sound", &SettingForm::OnSliderValueChanged_Sound)
+        .Handler("OnSliderValueChanged_Music", &SettingForm::OnSliderValueChanged_Music)
+        .Handler("OnCNValueChanged", &SettingForm::OnCNValueChanged)
+        .Handler("OnTCValueChanged", &SettingForm::OnTCValueChanged)
+        .Handler("OnENValueChanged", &SettingForm::OnENValueChanged)
+        .Handler("OnJPNValueChanged", &SettingForm::OnJPNValueChanged)
+        .Handler("OnKRNValueChanged", &SettingForm::OnKRNValueChanged)
+        .Handler("OnClickedPrivacy", &SettingForm::OnClickedPrivacy)
+        .Handler("OnClicked_Dev", &SettingForm::OnClicked_Dev)
+        .Handler("PlayHoverSound", &SettingForm::PlayHoverSound);
+}
+
+void SettingForm::OnInit(const UserData& userData) {
+    UGuiForm::OnInit(userData);
+    toggle_video = Find<Toggle>("Root/Toggle_video");
+    slider_video = Find<Slider>("Root/Slider_video");
+    toggle_sound = Find<Toggle>("Root/Toggle_sound");
+    slider_sound = Find<Slider>("Root/Slider_sound");
+    toggle_music = Find<Toggle>("Root/Toggle_music");
+    slider_music = Find<Slider>("Root/Slider_music");
+    toggle_man = Find<Toggle>("Root/Toggle_man");
+    for (size_t i = 0; i < languageToggles_.size(); ++i) languageToggles_[i] = Find<Toggle>(kLanguageTogglePaths[i]);
+    btn_privacy = Find<Button>("Root/btn_privacy");
+    btn_dev = Find<Button>("Root/btn_dev");
+}
+
+void SettingForm::OnOpen(const UserData& userData) {
+    UGuiForm::OnOpen(userData);
+    // Setting a control runs its handler only when its state changes, and only the handlers place the knobs: the
+    // knobs are placed here too, so that each shows the stored value even where the layout already agreed with it.
+    toggle_man->SetOn(SoundExtension::IsManSoundOpen());
+    SetState(toggle_man->IsOn(), SettingKind::Types_man);
+
+    MediaPlayerComponent& player = GameManager::MediaPlayer();
+    toggle_video->SetOn(!player.IsMute());
+    slider_video->SetValue(player.GetVolume());
+    SetState(toggle_video->IsOn(), SettingKind::Types_video);
+
+    toggle_sound->SetOn(!SoundExtension::IsMuted(SoundGroupName::UISound));
+    slider_sound->SetValue(SoundExtension::GetVolume(SoundGroupName::UISound));
+    SetState(toggle_sound->IsOn(), SettingKind::Types_sound);
+
+    toggle_music->SetOn(!SoundExtension::IsMuted(SoundGroupName::Music));
+    slider_music->SetValue(SoundExtension::GetVolume(SoundGroupName::Music));
+    SetState(toggle_music->IsOn(), SettingKind::Types_music);
+
+    if (const auto choice = SettingRules::LanguageChoice(GameManager::Localization().GetLanguage()))
+        languageToggles_[*choice]->SetOn(true);
+}
+
+void SettingForm::OnUpdate(float, float) {
+    if (Input::Get().TakeKey(Key::Escape)) OnClicked_Close();
+}
+
+void SettingForm::OnClicked_Close() {
+    PlayUISound(UISound::Click);
+    Close();
+}
+
+void SettingForm::OnToggleValueChanged_Man(bool on) {
+    PlayUISound(UISound::Click);
+    SettingComponent& settings = GameManager::Setting();
+    settings.SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), on);
+    settings.Save();
+    WebReqMgr::Instance()->ReportVoiceSwitch(on ? 1 : 0);
+    SetState(on, SettingKind::Types_man);
+}
+
+void SettingForm::OnToggleValueChanged_Video(bool on) {
+    PlayUISound(UISound::Click);
+    SetState(on, SettingKind::Types_video);
+    GameManager::MediaPlayer().SetMute(!on);
+    SoundExtension::SetMute(SoundGroupName::Sound, !on);
+}
+
+void SettingForm::OnSliderValueChanged_Video(float value) {
+    GameManager::MediaPlayer().SetVolume(value);
+    SoundExtension::SetVolume(SoundGroupName::Sound, value);
+}
+
+void SettingForm::OnToggleValueChanged_Sound(bool on) {
+    PlayUISound(UISound::Click);
+    SetState(on, SettingKind::Types_sound);
+    SoundExtension::SetMute(SoundGroupName::UISound, !on);
+}
+
+void SettingForm::OnSliderValueChanged_Sound(float value) {
+    SoundExtension::SetVolume(SoundGroupName::UISound, value);
+}
+
+void SettingForm::OnToggleValueChanged_Music(bool on) {
+    PlayUISound(UISound::Click);
+    SetState(on, SettingKind::Types_music);
+    SoundExtension::SetMute(SoundGroupName::Music, !on);
+}
+
+void SettingForm::OnSliderValueChanged_Music(float value) {
+    SoundExtension::SetVolume(SoundGroupName::Music, value);
+}
+
+void SettingForm::OnLanguageValueChanged(bool on, Language language) {
+    if (!on) return;
+    PlayUISound(UISound::Click);
+    SetLanguage(language);
+}
+
+void SettingForm::SetLanguage(Language language) {
+    LocalizationComponent& localization = GameManager::Localization();
+    if (localization.GetLanguage() == language) return;
+    localization.SetLanguage(language);
+    SettingComponent& settings = GameManager::Setting();
+    settings.SetString(Const::SettingKey::Language, std::string(LanguageName(language)));
+    settings.Save();
+    SetLocalizationLanguage(language);
+}
+
+void SettingForm::OnClickedPrivacy() {
+    Close();
+    PlayUISound(UISound::Click);
+    Application::Get().OpenUrl(BuildSettings::PrivacyUrl);
+}
+
+void SettingForm::OnClicked_Dev() {
+    Close();
+    PlayUISound(UISound::Click);
+    UIExtension::OpenUIForm(UIFormId::PlayVideoForm, PlayVideoClass{v1::RESOURCE_TYPE_TITBIT, "END"});
+}
+
+void SettingForm::SetState(bool on, SettingKind kind) {
+    Toggle* toggle = nullptr;
+    Slider* slider = nullptr;
+    switch (kind) {
+        case SettingKind::Types_video: toggle = toggle_video.Get(), slider = slider_video.Get(); break;
+        case SettingKind::Types_music: toggle = toggle_music.Get(), slider = slider_music.Get(); break;
+        case SettingKind::Types_sound: toggle = toggle_sound.Get(), slider = slider_sound.Get(); break;
+        case SettingKind::Types_man: toggle = toggle_man.Get(); break;
+    }
+    toggle->Object().Find("Icon").Rect().SetAnchoredPosition(SettingRules::KnobPosition(on));
+    if (!slider) return;
+    slider->SetInteractable(on);
+    slider->Object().Require<CanvasGroup>().SetAlpha(SettingRules::SliderAlpha(on));
+}
+
+}  // namespace reelpath
