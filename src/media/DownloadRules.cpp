@@ -3,10 +3,36 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include <fmt/core.h>
 
 namespace reelpath::DownloadRules {
+namespace {
+
+// The figure as a float reads, seven significant digits, rounded to at most two decimals with halves away from zero,
+// so that 1152 bytes show as "1.13 KB" and not "1.12 KB".
+std::string Hundredths(float value) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    const int wholeDigits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    std::string text = fmt::format("{:.{}f}", magnitude, std::max(0, 7 - wholeDigits));
+    if (const size_t point = text.find('.'); point != std::string::npos) {
+        bool carry = text.size() > point + 3 && text[point + 3] >= '5';
+        text.resize(std::min(text.size(), point + 3));
+        for (size_t index = text.size(); carry && index-- > 0;) {
+            if (text[index] == '.') continue;
+            carry = text[index] == '9';
+            text[index] = carry ? '0' : static_cast<char>(text[index] + 1);
+        }
+        if (carry) text.insert(0, "1");
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    if (value < 0 && text != "0") text.insert(0, "-");
+    return text;
+}
+
+}  // namespace
 
 bool IsSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -35,11 +61,7 @@ std::string FormatBytes(std::int64_t bytes) {
         value /= 1024;
         ++unit;
     }
-    std::string number = fmt::format("{:.2f}", value);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') number.pop_back();
-    if (number == "-0") number = "0";
-    return fmt::format("{} {}", number, kUnits[unit]);
+    return fmt::format("{} {}", Hundredths(value), kUnits[unit]);
 }
 
 float Fraction(std::int64_t done, std::int64_t total) {

@@ -60,14 +60,15 @@ Routine VideoDownloader::StartDownloadProcess() {
     co_await GetTotalSize(count);
     int failures = 0;
     co_await DownloadFiles(count, failures);
-    isDownloading = false;
 
+    // The run is still under way for the finished handler: a call it makes waits for the next run.
     Call(OnDownloadFinished);
     if (failures == 0) {
         Log::Info("All downloads completed!");
     } else {
         Log::Error("Downloads finished: {} of {} failed.", failures, count);
     }
+    isDownloading = false;
 }
 
 Routine VideoDownloader::GetTotalSize(size_t count) {

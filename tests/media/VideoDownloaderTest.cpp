@@ -16,9 +16,11 @@ TEST(DownloadRules, NamesThatWouldLeaveTheVideoFolderAreRefused) {
 }
 
 TEST(DownloadRules, SizesProgressAndCompleteness) {
+    // Halves round away from zero: 1152 bytes are 1.125 KB.
     const std::pair<std::int64_t, const char*> texts[] = {
-        {0, "0 B"},        {512, "512 B"},       {1023, "1023 B"},       {1536, "1.5 KB"},
-        {1048576, "1 MB"}, {1234567, "1.18 MB"}, {5LL << 40, "5120 GB"},
+        {0, "0 B"},        {512, "512 B"},       {1023, "1023 B"},        {1536, "1.5 KB"},
+        {1048576, "1 MB"}, {1234567, "1.18 MB"}, {5LL << 40, "5120 GB"},  {1152, "1.13 KB"},
+        {1664, "1.63 KB"}, {1048575, "1024 KB"}, {1023 << 20, "1023 MB"},
     };
     for (const auto& [bytes, text] : texts) EXPECT_EQ(DownloadRules::FormatBytes(bytes), text) << bytes;
 
@@ -232,6 +234,23 @@ TEST_F(Downloads, ASecondCallDuringARunStartsNoOtherRun) {
     Run(0);
     EXPECT_EQ(Saved("b.mp4"), b);
     EXPECT_EQ(log.Take("All downloads completed!"), 2);
+}
+
+TEST_F(Downloads, ACallFromTheFinishedHandlerWaitsForTheNextRun) {
+    Begin();
+    int finishes = 0;
+    downloader->OnDownloadFinished = [&] {
+        EXPECT_TRUE(downloader->isDownloading);
+        if (++finishes == 1) downloader->DownLoad(0);
+        phases += "finished ";
+    };
+    Run(1);
+    Settle();
+
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(downloader->isDownloading);
+    EXPECT_EQ(downloader->downloadList.size(), 3);
+    EXPECT_THAT(Asked("GET"), ElementsAre("/v/a.mp4"));
 }
 
 TEST_F(Downloads, WithNoSizeKnownTheFractionStaysZero) {
