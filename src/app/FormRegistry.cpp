@@ -12,6 +12,7 @@
 #include "core/dialog/SteamDialogForm.h"
 #include "core/dialog/TokenInvalidForm.h"
 #include "frontend/LaunchForm.h"
+#include "frontend/LoadingForm.h"
 #include "frontend/LoadingUIForm.h"
 #include "frontend/login/LoginForm.h"
 #include "frontend/menu/MenuForm.h"
@@ -38,6 +39,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<FavorEventForm>("FavorEventForm");
     types.Add<FavorLevelUpForm>("FavorLevelUpForm");
     types.Add<LaunchForm>("LaunchForm");
+    types.Add<LoadingForm>("LoadingForm");
     types.Add<LoadingUIForm>("LoadingUIForm");
     types.Add<LoginForm>("LoginForm");
     types.Add<MemoryForm>("MemoryForm");
