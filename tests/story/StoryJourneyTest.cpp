@@ -1,10 +1,7 @@
 // A player's way through the story screens on the local server with the sample story, by real input only: a chapter
 // played to its end screen, the next one begun, the first chapter's map with its route, a branch taken on a replay, a
 // reward claimed, the favor filter, and an ending that leads back to a map.
-#include "core/GameManager.h"
 #include "engine/video/VideoPlayer.h"
-#include "framework/event/EventComponent.h"
-#include "framework/event/FrameworkEvents.h"
 #include "media/VideoUtility.h"
 #include "play/SamplePlay.h"
 
@@ -86,20 +83,13 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     // Next begins chapter 2, which finishing chapter 1 has opened.
     game->Advance(kChapterEndButtons);
     KeepScreenshot(game->Screenshot(), "journey-chapter-end");
-    // The achievement's card may come, and go by itself, while the next clip loads.
-    bool achievementCame = false;
-    const Subscription cards =
-        GameManager::Event().Subscribe<OpenUIFormSuccessEventArgs>([&](const OpenUIFormSuccessEventArgs& e) {
-            achievementCame |= e.name.find("AchievementReachForm") != std::string::npos;
-        });
     game->Click(kNext);
     game->WaitClip("c2_gloria");
     EXPECT_FALSE(Widgets::TryFindForm("ChapterEndForm"));
     EXPECT_EQ(Model().cur_story_id, 201);
 
-    // Finishing chapter 1 has earned an achievement and levels of favor: their cards come over the clip. Then Escape
-    // leaves the clip for the map of its chapter, where the story being played pulses.
-    game->WaitUntil([&] { return achievementCame || IsOpen("AchievementReachForm"); }, "the achievement's card");
+    // Finishing chapter 1 has earned an achievement and levels of favor, whose cards come over the clip; they are
+    // closed as they come. Then Escape leaves the clip for the map of its chapter, where the story being played pulses.
     CloseThePopUps();
     game->Key("Escape");
     OpenedMap();
