@@ -9,6 +9,8 @@ namespace {
 TEST(SettingRules, AKnobAndASliderShowTheirSwitchsState) {
     EXPECT_EQ(KnobPosition(true), Vec2(17.6f, -4.5f));
     EXPECT_EQ(KnobPosition(false), Vec2(-17.6f, -4.5f));
+    EXPECT_EQ(KnobPosition(true, kSetUpKnobOn), Vec2(16.6f, -3.0f));
+    EXPECT_EQ(KnobPosition(false, kSetUpKnobOn), Vec2(-16.6f, -3.0f));
     EXPECT_EQ(SliderAlpha(true), 1.0f);
     EXPECT_EQ(SliderAlpha(false), 0.3f);
 }

@@ -1,7 +1,6 @@
 #include "frontend/settings/SettingForm.h"
 
 #include "core/BaseConfigComponent.h"
-#include "core/Const.h"
 #include "core/GameManager.h"
 #include "core/form/UIExtension.h"
 #include "core/sound/SoundExtension.h"
@@ -9,14 +8,13 @@
 #include "engine/system/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/LocalizationComponent.h"
-#include "framework/SettingComponent.h"
-#include "media/MediaPlayerComponent.h"
+#include "frontend/settings/SettingActions.h"
 #include "media/PlayVideoClass.h"
-#include "net/WebReqMgr.h"
 
 namespace reelpath {
 namespace {
 
+using SettingActions::Channel;
 using SettingRules::SettingKind;
 
 constexpr const char* kLanguageTogglePaths[] = {
@@ -65,18 +63,14 @@ void SettingForm::OnOpen(const UserData& userData) {
     toggle_man->SetOn(SoundExtension::IsManSoundOpen());
     SetState(toggle_man->IsOn(), SettingKind::Types_man);
 
-    MediaPlayerComponent& player = GameManager::MediaPlayer();
-    toggle_video->SetOn(!player.IsMute());
-    slider_video->SetValue(player.GetVolume());
-    SetState(toggle_video->IsOn(), SettingKind::Types_video);
-
-    toggle_sound->SetOn(!SoundExtension::IsMuted(SoundGroupName::UISound));
-    slider_sound->SetValue(SoundExtension::GetVolume(SoundGroupName::UISound));
-    SetState(toggle_sound->IsOn(), SettingKind::Types_sound);
-
-    toggle_music->SetOn(!SoundExtension::IsMuted(SoundGroupName::Music));
-    slider_music->SetValue(SoundExtension::GetVolume(SoundGroupName::Music));
-    SetState(toggle_music->IsOn(), SettingKind::Types_music);
+    for (const auto& [kind, channel, toggle, slider] :
+         {std::tuple{SettingKind::Types_video, Channel::Video, toggle_video, slider_video},
+          std::tuple{SettingKind::Types_sound, Channel::UISound, toggle_sound, slider_sound},
+          std::tuple{SettingKind::Types_music, Channel::Music, toggle_music, slider_music}}) {
+        toggle->SetOn(SettingActions::IsOn(channel));
+        slider->SetValue(SettingActions::Volume(channel));
+        SetState(toggle->IsOn(), kind);
+    }
 
     if (const auto choice = SettingRules::LanguageChoice(GameManager::Localization().GetLanguage()))
         languageToggles_[*choice]->SetOn(true);
@@ -93,43 +87,38 @@ void SettingForm::OnClicked_Close() {
 
 void SettingForm::OnToggleValueChanged_Man(bool on) {
     PlayUISound(UISound::Click);
-    SettingComponent& settings = GameManager::Setting();
-    settings.SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), on);
-    settings.Save();
-    WebReqMgr::Instance()->ReportVoiceSwitch(on ? 1 : 0);
+    SettingActions::SetManSound(on);
     SetState(on, SettingKind::Types_man);
 }
 
 void SettingForm::OnToggleValueChanged_Video(bool on) {
     PlayUISound(UISound::Click);
     SetState(on, SettingKind::Types_video);
-    GameManager::MediaPlayer().SetMute(!on);
-    SoundExtension::SetMute(SoundGroupName::Sound, !on);
+    SettingActions::SetOn(Channel::Video, on);
 }
 
 void SettingForm::OnSliderValueChanged_Video(float value) {
-    GameManager::MediaPlayer().SetVolume(value);
-    SoundExtension::SetVolume(SoundGroupName::Sound, value);
+    SettingActions::SetVolume(Channel::Video, value);
 }
 
 void SettingForm::OnToggleValueChanged_Sound(bool on) {
     PlayUISound(UISound::Click);
     SetState(on, SettingKind::Types_sound);
-    SoundExtension::SetMute(SoundGroupName::UISound, !on);
+    SettingActions::SetOn(Channel::UISound, on);
 }
 
 void SettingForm::OnSliderValueChanged_Sound(float value) {
-    SoundExtension::SetVolume(SoundGroupName::UISound, value);
+    SettingActions::SetVolume(Channel::UISound, value);
 }
 
 void SettingForm::OnToggleValueChanged_Music(bool on) {
     PlayUISound(UISound::Click);
     SetState(on, SettingKind::Types_music);
-    SoundExtension::SetMute(SoundGroupName::Music, !on);
+    SettingActions::SetOn(Channel::Music, on);
 }
 
 void SettingForm::OnSliderValueChanged_Music(float value) {
-    SoundExtension::SetVolume(SoundGroupName::Music, value);
+    SettingActions::SetVolume(Channel::Music, value);
 }
 
 void SettingForm::OnLanguageValueChanged(bool on, Language language) {
@@ -139,13 +128,7 @@ void SettingForm::OnLanguageValueChanged(bool on, Language language) {
 }
 
 void SettingForm::SetLanguage(Language language) {
-    LocalizationComponent& localization = GameManager::Localization();
-    if (localization.GetLanguage() == language) return;
-    localization.SetLanguage(language);
-    SettingComponent& settings = GameManager::Setting();
-    settings.SetString(Const::SettingKey::Language, std::string(LanguageName(language)));
-    settings.Save();
-    SetLocalizationLanguage(language);
+    if (SettingActions::SetLanguage(language)) SetLocalizationLanguage(language);
 }
 
 void SettingForm::OnClickedPrivacy() {

@@ -4,8 +4,8 @@
 
 namespace reelpath::SettingRules {
 
-Vec2 KnobPosition(bool on) {
-    return {on ? 17.6f : -17.6f, -4.5f};
+Vec2 KnobPosition(bool on, Vec2 knobOn) {
+    return {on ? knobOn.x : -knobOn.x, knobOn.y};
 }
 
 float SliderAlpha(bool on) {
