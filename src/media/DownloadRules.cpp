@@ -34,6 +34,17 @@ std::string Hundredths(float value) {
 
 }  // namespace
 
+std::string FilledAddress(std::string_view url, std::string_view serverOrigin) {
+    static constexpr std::string_view kServer = "{0}";
+    if (!url.starts_with(kServer)) return std::string(url);
+    url.remove_prefix(kServer.size());
+    // An origin given with its slash must not double the one that the row's path begins with.
+    if (url.starts_with('/')) {
+        while (serverOrigin.ends_with('/')) serverOrigin.remove_suffix(1);
+    }
+    return fmt::format("{}{}", serverOrigin, url);
+}
+
 bool IsSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;

@@ -9,6 +9,10 @@
 
 namespace reelpath::DownloadRules {
 
+// The address of a Video row. One that starts with "{0}" is on the game's own server, whose origin (without a slash at
+// its end) takes that place; any other is used as it stands.
+std::string FilledAddress(std::string_view url, std::string_view serverOrigin);
+
 // A name that stays inside the video folder: not empty, not "." or "..", and with no separator or NUL in it.
 bool IsSafeFileName(std::string_view name);
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/DataTableExtension.h"
+#include "core/ServerAPI.h"
 #include "core/UrlHelper.h"
 #include "engine/http/HttpClient.h"
 #include "engine/system/Application.h"
@@ -40,13 +41,15 @@ void VideoDownloader::DownLoad(int chapterId) {
     if (chapterId < 0) return;
     for (const DRVideo& row : Table<DRVideo>().GetAllDataRows()) {
         if (chapterId > 0 && row.Chapter != chapterId) continue;
-        const std::string fileName = UrlHelper::GetFileNameWithoutExtension(row.Url);
-        const auto known = std::ranges::find(downloadList, row.Url, &DownloadItem::url);
+        // The name is taken from the address that is fetched, after the server's origin has been put in.
+        std::string url = DownloadRules::FilledAddress(row.Url, Const::ServerAPI::ServerUrl());
+        const std::string fileName = UrlHelper::GetFileNameWithoutExtension(url);
+        const auto known = std::ranges::find(downloadList, url, &DownloadItem::url);
         if (known != downloadList.end()) {
-            known->url = row.Url;
+            known->url = std::move(url);
             known->fileName = fileName;
         } else {
-            downloadList.push_back({.url = row.Url, .fileName = fileName});
+            downloadList.push_back({.url = std::move(url), .fileName = fileName});
         }
     }
     StartRoutine(StartDownloadProcess());

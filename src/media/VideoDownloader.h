@@ -25,8 +25,9 @@ public:
         std::int64_t fileSize = 0;
     };
 
-    // < 0 does nothing; 0 takes every row of the table, and a chapter its own rows. Then a run starts, unless one is
-    // under way: the items added meanwhile wait for the next run.
+    // < 0 does nothing; 0 takes every row of the table, and a chapter its own rows, with "{0}" at the start of an
+    // address standing for the game's server. Then a run starts, unless one is under way: the items added meanwhile
+    // wait for the next run.
     void DownLoad(int chapterId);
     // One run: the sizes, then the files, one request at a time.
     Routine StartDownloadProcess();

@@ -1,3 +1,4 @@
+#include "core/UrlHelper.h"
 #include "media/DownloadRules.h"
 #include "media/VideoDownloader.h"
 #include "support/GameTest.h"
@@ -12,6 +13,38 @@ TEST(DownloadRules, NamesThatWouldLeaveTheVideoFolderAreRefused) {
     EXPECT_FALSE(DownloadRules::IsSafeFileName(std::string_view("a\0b", 3)));
     for (const char* name : {"clip01.mp4", "a b.mp4", "..mp4", ".hidden"}) {
         EXPECT_TRUE(DownloadRules::IsSafeFileName(name)) << name;
+    }
+}
+
+TEST(DownloadRules, AnAddressOnTheGamesServerIsFilledWithItsOrigin) {
+    constexpr std::string_view kOrigin = "https://localhost:41234";
+    struct Case {
+        std::string_view url;
+        std::string_view origin;
+        std::string_view address;
+        // The name that the file-name check then sees, and whether it lets it through.
+        std::string_view fileName;
+        bool usable = true;
+    };
+    const Case cases[] = {
+        {"{0}/videos/c1_arrival.mp4", kOrigin, "https://localhost:41234/videos/c1_arrival.mp4", "c1_arrival.mp4"},
+        {"{0}/videos/a.mp4", "https://localhost:41234//", "https://localhost:41234/videos/a.mp4", "a.mp4"},
+        {"https://cdn.test/v/b.mp4", kOrigin, "https://cdn.test/v/b.mp4", "b.mp4"},
+        // Only a leading mark stands for the server; the origin is put in as text, never read as a format.
+        {"https://cdn.test/{0}/c.mp4", kOrigin, "https://cdn.test/{0}/c.mp4", "c.mp4"},
+        {"{0}/v/{0}.mp4", "https://h.test/{1}", "https://h.test/{1}/v/{0}.mp4", "{0}.mp4"},
+        {"{1}/d.mp4", kOrigin, "{1}/d.mp4", "d.mp4"},
+        {"{0}/", kOrigin, "https://localhost:41234/", "", false},
+        {"{0}/videos/..", kOrigin, "https://localhost:41234/videos/..", "..", false},
+        {"{0}/videos/%2E%2E", kOrigin, "https://localhost:41234/videos/%2E%2E", "..", false},
+        {"", kOrigin, "", "", false},
+    };
+    for (const Case& c : cases) {
+        const std::string address = DownloadRules::FilledAddress(c.url, c.origin);
+        EXPECT_EQ(address, c.address) << c.url;
+        const std::string name = UrlHelper::GetFileNameWithoutExtension(address);
+        EXPECT_EQ(name, c.fileName) << c.url;
+        EXPECT_EQ(DownloadRules::IsSafeFileName(name), c.usable) << c.url;
     }
 }
 
