@@ -92,6 +92,7 @@ std::string MobileDeviceInfo::ToJson() const {
 }
 
 void CloudGamingSdk::Init(SceneObject& host, UiKind) {
+    initialized_ = true;
     host_ = host;
     Background::Get().Post([self = Ref(*this), session = ++session_] {
         if (self) self->Deliver(session);
@@ -107,7 +108,7 @@ void CloudGamingSdk::Deliver(int session) {
 }
 
 bool CloudGamingSdk::SendGameEvent(const std::string& text) {
-    if (!host_) {
+    if (!initialized_) {
         Log::Warning("The cloud-gaming service is not initialised; a game event is dropped.");
         return false;
     }
@@ -116,6 +117,7 @@ bool CloudGamingSdk::SendGameEvent(const std::string& text) {
 }
 
 void CloudGamingSdk::Shutdown() {
+    initialized_ = false;
     host_ = nullptr;
     ++session_;
 }

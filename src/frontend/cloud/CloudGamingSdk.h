@@ -55,9 +55,10 @@ public:
     // How much of its own the service draws over the game: with Plain, nothing.
     enum class UiKind { Plain };
 
-    // Answered by one of each event on the next frame. Another Init replaces the host.
+    // Answered by one of each event on the next frame, unless the host is gone by then. Another Init replaces the host.
     void Init(SceneObject& host, UiKind kind);
-    bool IsInitialized() const { return static_cast<bool>(host_); }
+    // From Init until Shutdown, whether or not the host still lives.
+    bool IsInitialized() const { return initialized_; }
     // False, with a warning, when the service has not been initialised.
     bool SendGameEvent(const std::string& text);
     // Drops the host and any event not yet delivered.
@@ -71,6 +72,7 @@ public:
 private:
     void Deliver(int session);
 
+    bool initialized_ = false;
     Ref<SceneObject> host_;
     // Counts the Inits and Shutdowns, so that an event posted for an earlier one is dropped.
     int session_ = 0;
