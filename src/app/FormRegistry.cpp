@@ -14,6 +14,7 @@
 #include "frontend/LaunchForm.h"
 #include "frontend/LoadingForm.h"
 #include "frontend/LoadingUIForm.h"
+#include "frontend/cloud/CloudSettingForm.h"
 #include "frontend/login/LoginForm.h"
 #include "frontend/menu/MenuForm.h"
 #include "frontend/settings/SettingForm.h"
@@ -33,6 +34,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<ChapterEndForm>("ChapterEndForm");
     types.Add<ChapterForm>("ChapterForm");
     types.Add<ChatForm>("ChatForm");
+    types.Add<CloudSettingForm>("CloudSettingForm");
     types.Add<CsResultForm>("CsResultForm");
     types.Add<DialogForm>("DialogForm");
     types.Add<EndingForm>("EndingForm");

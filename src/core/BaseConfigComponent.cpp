@@ -30,6 +30,8 @@ void BaseConfigComponent::InitBuildConfig() {
         GameManager::Base().GameVersion = config.GetString(Const::BuildConfigKey::GameVersion);
         GameManager::Base().InternalVersion = config.GetInt(Const::BuildConfigKey::InternalVersion);
         BuildSettings::PrivacyUrl = config.GetString(Const::BuildConfigKey::PrivacyUrl);
+        BuildSettings::CloudLinkUrl = config.GetString(Const::BuildConfigKey::CloudLinkUrl);
+        BuildSettings::GameKey = config.GetString(Const::BuildConfigKey::GameKey);
     });
 }
 

@@ -13,10 +13,14 @@ inline std::string GameServerIP;
 inline int GameServerPort = 0;
 }  // namespace NetworkExtension
 
-// Addresses that differ from one build to another.
+// What differs from one build to another.
 namespace BuildSettings {
 // Opened in the browser from the settings screen.
 inline std::string PrivacyUrl;
+// Opened in the browser from the cloud-gaming edition's settings screen.
+inline std::string CloudLinkUrl;
+// The game's key on the publisher's platform.
+inline std::string GameKey;
 }  // namespace BuildSettings
 
 // The answer to a version check.

@@ -13,6 +13,8 @@ constexpr Key GameVersion = "GameVersion";
 constexpr Key InternalVersion = "InternalVersion";
 constexpr Key CheckVersionUrl = "CheckVersionUrl";
 constexpr Key PrivacyUrl = "PrivacyUrl";
+constexpr Key CloudLinkUrl = "CloudLinkUrl";
+constexpr Key GameKey = "GameKey";
 }  // namespace BuildConfigKey
 
 namespace ServerConfigKey {

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "core/AssetUtility.h"
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toast/ToastManager.h"
@@ -331,11 +332,11 @@ TEST_F(LoginTest, WithoutAUsableIdentityTheOneClickButtonSaysWhyAndAccountsStill
 }
 
 TEST_F(LoginTest, AGameKeyThatIsNotFiveDigitsIsNamed) {
-    const Path scene = "Resources/Scenes/Main.xml";
-    std::string layout = ReadFile(REELPATH_GAME_DIR / scene);
-    const size_t key = layout.find(R"(gameKey=")");
+    const Path config = AssetUtility::GetConfigAsset("BuildConfig");
+    std::string settings = ReadFile(REELPATH_GAME_DIR / config);
+    const size_t key = settings.find("\t30030\n");
     ASSERT_NE(key, std::string::npos);
-    gameFolder.Write(scene, layout.insert(key + 9, "1"));
+    gameFolder.Write(config, settings.insert(key + 1, "1"));
     ReplaceFile(dataFolder / "platform.identity", "player token");
     OpenLogin();
     EXPECT_THAT(Submit({}, kOneClick), ElementsAre(HasSubstr("not set up for this game")));

@@ -1,5 +1,6 @@
 #include "frontend/publisher/QavlUserListenerProxyCustom.h"
 
+#include "core/BaseConfigComponent.h"
 #include "frontend/publisher/PublisherSdk.h"
 
 namespace reelpath {
@@ -48,10 +49,6 @@ public:
 
 }  // namespace
 
-void QavlUserListenerProxyCustom::Describe(LayoutTypeBuilder<QavlUserListenerProxyCustom>& type) {
-    type.Attribute("gameKey", &QavlUserListenerProxyCustom::gameKey_);
-}
-
 void QavlUserListenerProxyCustom::Awake() {
     if (!instance) instance = *this;
 }
@@ -62,7 +59,7 @@ void QavlUserListenerProxyCustom::Start() {
 }
 
 void QavlUserListenerProxyCustom::InitSDK() {
-    PublisherSdk::Instance()->Init(gameKey_, PublisherSdk::Orientation::Portrait,
+    PublisherSdk::Instance()->Init(BuildSettings::GameKey, PublisherSdk::Orientation::Portrait,
                                    std::make_shared<QavlInitListenerProxy>(Ref(*this)));
 }
 

@@ -12,8 +12,6 @@ namespace reelpath {
 
 class QavlUserListenerProxyCustom : public Component {
 public:
-    static void Describe(LayoutTypeBuilder<QavlUserListenerProxyCustom>& type);
-
     // Throws when the scene has none.
     static QavlUserListenerProxyCustom& Instance() { return *instance; }
 
@@ -30,7 +28,6 @@ private:
     void Start() override;
 
     static inline Ref<QavlUserListenerProxyCustom> instance;
-    std::string gameKey_;
 };
 
 }  // namespace reelpath
