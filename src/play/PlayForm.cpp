@@ -135,6 +135,8 @@ void PlayForm::OnResume() {
     if (InitLanguage() != before) {
         if (options_->IsShown()) OnSetOpt();
         if (bVideoStart) subtitlesUGUI->SetSubtitlesInfo();
+        if (drama) taskBanner_->Relabel(*drama);
+        rewards_->Relabel();
         // The CS target's title and counter name are in the old language.
         if (taskBanner_->IsCSShown()) taskBanner_->ShowCSTarget(drama, router_.scores.CSComNum);
     }

@@ -2,6 +2,7 @@
 // the mixer puts it out before and after a restart, and the credits from the settings screen.
 #include <optional>
 
+#include "core/DataTableExtension.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/text/LocalizationId.h"
 #include "engine/ui/Slider.h"
@@ -82,6 +83,7 @@ TEST_F(LanguageJourney, AnotherLanguageRelabelsEveryOpenScreenAndTheSubtitlesTha
     game->Step(2);
     EXPECT_NE(game->Text(kOption), option);
     EXPECT_EQ(game->Text(kOption), WordOf(kOption));
+    KeepScreenshot(game->Screenshot(), "journey-play-japanese");
     game->Click("PlayForm:**/btn_opt1");
     game->WaitClip("c1_list");
     WaitLine(FirstCue("JP", "c1_list"));
@@ -232,6 +234,37 @@ TEST_F(CreditsOverPlay, TheCreditsPlayAndGiveTheStoryBackWhereItWas) {
     SkipToTheEnd();
     game->WaitClip("c1_ghost");
     EXPECT_TRUE(Model().IsStoryPassed(101));
+}
+
+// The first clip leads to the story of the lantern, whose task banner comes a second into its clip.
+class BannerLanguage : public SamplePlay {
+protected:
+    BannerLanguage() : SamplePlay(1051) {}
+};
+
+// The favor that the first clip gives is still on its way to the screen as the language changes.
+TEST_F(BannerLanguage, TheBannersOnScreenTurnToTheNewLanguage) {
+    constexpr char kBannerLine[] = "PlayForm:Overlays/Task/Lines/Line0";
+    constexpr char kFavor[] = "PlayForm:Overlays/Favor/Text";
+    constexpr int kLanternTask = 10509;
+    SkipToTheEnd();
+    game->WaitClip("c1_lantern");
+    game->WaitShown(kBannerLine);
+    const std::string english = game->Text(kBannerLine);
+    game->Click("PlayForm:**/btn_Set");
+    game->WaitShown(kTitle);
+    game->Click(kJapanese);
+    game->Click(kClose);
+    game->Step(2);
+    ASSERT_TRUE(game->IsShown(kBannerLine));
+    EXPECT_NE(game->Text(kBannerLine), english);
+    EXPECT_THAT(LocalizationExtension::LoadLanguage(kLanternTask), StartsWith(game->Text(kBannerLine)));
+    KeepScreenshot(game->Screenshot(), "journey-banner-japanese");
+
+    const std::string mina = LocalizationExtension::LoadLanguage(FindRow<DRCharacter>(1)->name);
+    game->WaitUntil([&] { return game->IsShown(kFavor) && !game->Text(kFavor).empty(); }, "the favor's text");
+    EXPECT_THAT(game->Text(kFavor), HasSubstr(mina));
+    EXPECT_THAT(game->Text(kFavor), Not(HasSubstr("Mina")));
 }
 
 }  // namespace
