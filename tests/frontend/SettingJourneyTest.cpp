@@ -208,7 +208,7 @@ TEST_F(CreditsJourney, TheCreditsButtonPlaysTheCreditsFromTheServerAndComesBack)
 }
 
 // The credits from the settings screen over a story: they play on the shared player, the story does not move on
-// meanwhile, and its clip comes back where it was.
+// meanwhile, and its clip comes back where it was, with no menu music over it.
 class CreditsOverPlay : public SamplePlay {};
 
 TEST_F(CreditsOverPlay, TheCreditsPlayAndGiveTheStoryBackWhereItWas) {
@@ -216,6 +216,10 @@ TEST_F(CreditsOverPlay, TheCreditsPlayAndGiveTheStoryBackWhereItWas) {
     const double time = game->SharedPlayer().Time();
     game->Click("PlayForm:**/btn_Set");
     game->WaitShown(kTitle);
+    // Only music is left to be heard.
+    game->Click(kVideo);
+    game->Click(kSounds);
+    const Loudness loudness;
     game->Click("SettingForm:Root/btn_dev");
     game->WaitClip("END");
     game->Advance(1s);
@@ -230,6 +234,8 @@ TEST_F(CreditsOverPlay, TheCreditsPlayAndGiveTheStoryBackWhereItWas) {
     EXPECT_NEAR(game->SharedPlayer().Time(), time, 0.5);
     EXPECT_TRUE(game->SharedPlayer().IsPlaying());
     EXPECT_FALSE(Model().IsStoryPassed(101));
+    game->Advance(1s);
+    EXPECT_LT(loudness.Now(), 0.001f);
     WaitLine("car park");
     SkipToTheEnd();
     game->WaitClip("c1_ghost");
