@@ -151,8 +151,8 @@ void PlayForm::LendThePlayer() {
         lent_ = true;
         return;
     }
-    // The replay screen comes only by way of a screen that covers this one first (the settings' credits), and a
-    // replay that it finds at hand may already have replaced the clip.
+    // The replay screen comes over this one only by way of the settings screen, so the clip is noted while that one
+    // covers it: by the time the replay screen covers this one, its video may have taken the clip's place.
     const VideoPlayer* player = SharedPlayer();
     lastClip_.reset();
     if (drama && bVideoStart && player && player->HasMedia())
