@@ -237,6 +237,7 @@ TEST_F(CreditsOverPlay, TheCreditsPlayAndGiveTheStoryBackWhereItWas) {
     game->Advance(1s);
     EXPECT_LT(loudness.Now(), 0.001f);
     WaitLine("car park");
+    KeepScreenshot(game->Screenshot(), "journey-story-after-credits");
     SkipToTheEnd();
     game->WaitClip("c1_ghost");
     EXPECT_TRUE(Model().IsStoryPassed(101));
