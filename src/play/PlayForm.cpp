@@ -95,6 +95,8 @@ void PlayForm::OnOpen(const UserData& userData) {
     controls_->SetPlayCtrlDisplay(false);
     controls_->SetReturnDisplay(false);
     bCanClickReturn = true;
+    lent_ = false;
+    lastClip_.reset();
     SoundExtension::StopMusic();
     SubscribeEvents();
 
@@ -118,6 +120,7 @@ void PlayForm::OnClose(const UserData&) {
 
 void PlayForm::OnPause() {
     paused_ = true;
+    LendThePlayer();
     prompts_->SetFrozen(true);
     const UIFormLogic* top = TopForm(UIGroupName::UI);
     if (top && top->AssetName().find("SetUpForm") != std::string::npos) SoundExtension::StopManSound();
@@ -132,12 +135,40 @@ void PlayForm::OnResume() {
     if (InitLanguage() != before) {
         if (options_->IsShown()) OnSetOpt();
         if (bVideoStart) subtitlesUGUI->SetSubtitlesInfo();
+        if (drama) taskBanner_->Relabel(*drama);
+        rewards_->Relabel();
         // The CS target's title and counter name are in the old language.
         if (taskBanner_->IsCSShown()) taskBanner_->ShowCSTarget(drama, router_.scores.CSComNum);
     }
+    TakeBackThePlayer();
     // A settings screen that leaves the picture running may have stopped the voice, or turned it on.
     if (GameManager::MediaPlayer().IsPlaying()) GameManager::MediaPlayer().Voice().SetAudioClip();
     ResumePicture();
+}
+
+void PlayForm::LendThePlayer() {
+    if (UIExtension::HasUIForm(UIFormId::PlayVideoForm)) {
+        lent_ = true;
+        return;
+    }
+    // The replay screen comes over this one only by way of the settings screen, so the clip is noted while that one
+    // covers it: by the time the replay screen covers this one, its video may have taken the clip's place.
+    const VideoPlayer* player = SharedPlayer();
+    lastClip_.reset();
+    if (drama && bVideoStart && player && player->HasMedia())
+        lastClip_ = LentClip{player->Location(), player->Time(), player->IsLooping()};
+}
+
+void PlayForm::TakeBackThePlayer() {
+    if (!std::exchange(lent_, false) || !lastClip_) return;
+    VideoPlayer* player = SharedPlayer();
+    if (!player) return;
+    // The replay screen leaves the menu's music behind it, which has no place in a story.
+    SoundExtension::StopMusic();
+    bVideoStart = false;
+    player->SetLooping(lastClip_->looping);
+    player->Open(lastClip_->location, true);
+    player->Seek(lastClip_->time);
 }
 
 void PlayForm::SetBlackShadow() {
@@ -174,7 +205,7 @@ void PlayForm::SubscribeEvents() {
 }
 
 void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
-    if (!drama) return;
+    if (!drama || lent_) return;
     if (event == VideoEvent::Started) OnClipStarted();
     if (event == VideoEvent::FinishedPlaying) router_.OnClipEnd();
     if (event == VideoEvent::FinishedSeeking) {

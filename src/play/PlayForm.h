@@ -92,6 +92,10 @@ private:
     void SubscribeEvents();
     void OnMediaPlayerEvent(VideoEvent event);
     void OnClipStarted();
+    // The replay screen, opened over this one, plays on the shared player: this screen's clip is put back as it was
+    // when that screen has gone.
+    void LendThePlayer();
+    void TakeBackThePlayer();
     void ResetDisplayState();
     void HidePlayUI();
 
@@ -138,6 +142,15 @@ private:
     bool bDisplayedDirectOpt = false;
     bool paused_ = false;
     bool chatCovers_ = false;
+    struct LentClip {
+        std::string location;
+        double time = 0;
+        bool looping = false;
+    };
+    // This screen's clip as it was when another screen last covered this one.
+    std::optional<LentClip> lastClip_;
+    // The shared player is the replay screen's, and its events are not this screen's.
+    bool lent_ = false;
 };
 
 }  // namespace reelpath

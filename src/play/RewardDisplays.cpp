@@ -160,6 +160,7 @@ bool RewardDisplays::UpdateFavorInfo(int characterId, int change) {
     if (!character || change == 0) return false;
     const bool gain = change > 0;
     characterName = LocalizationExtension::LoadLanguage(character->name);
+    favorCharacter_ = character;
 
     // A banner that was still counting or fading must not end this one.
     KillTweens(*favorTrans);
@@ -188,12 +189,22 @@ bool RewardDisplays::UpdateFavorInfo(int characterId, int change) {
 void RewardDisplays::OnFavorAniPlayEnd(bool gain, int amount) {
     TweenAlpha(favorText->Object().Require<CanvasGroup>(), 1, kTextFadeIn);
     favorText->SetFontMaterial(BannerMaterial(gain));
-    const auto write = [this, gain](float count) { favorText->SetText(FavorText(characterName, int(count), gain)); };
+    const auto write = [this, gain](float count) {
+        favorCount_ = int(count);
+        favorGain_ = gain;
+        favorText->SetText(FavorText(characterName, favorCount_, gain));
+    };
     write(0);
     TweenValue(favorText->Object(), 0, float(amount), kCount, write).OnComplete([this, write, amount] {
         write(float(amount));
         HideFavorVisable();
     });
+}
+
+void RewardDisplays::Relabel() {
+    if (!IsFavorShown() || !favorCharacter_) return;
+    characterName = LocalizationExtension::LoadLanguage(favorCharacter_->name);
+    if (!favorText->Text().empty()) favorText->SetText(FavorText(characterName, favorCount_, favorGain_));
 }
 
 void RewardDisplays::HideFavorVisable() {

@@ -46,6 +46,9 @@ public:
     // After a pass: a first level-up opens its pop-up, or waits behind what is on screen.
     static void ShowFavorLevelUp(const v1::FavorReward& favorReward);
 
+    // The favor banner on screen, if any, names its character in the present language.
+    void Relabel();
+
     bool IsExistFavorOrCombination() const;
     bool IsFavorShown() const;
     bool IsComShown() const;
@@ -95,6 +98,10 @@ private:
     int changeFavorRoleId = 0;
     int changeNum = 0;
     std::string characterName;
+    // The banner's character, and what its text says of the change so far.
+    const DRCharacter* favorCharacter_ = nullptr;
+    int favorCount_ = 0;
+    bool favorGain_ = true;
 
     bool bDisplayedMixComValueChange = false;
     bool bDisplayedFavorValueChange = false;

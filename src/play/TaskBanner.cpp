@@ -74,14 +74,22 @@ void TaskBanner::SetTask(const DRDrama& drama) {
     // The fade of an earlier banner must not take this one with it.
     KillTweens(*taskObj);
     taskObj->Show();
+    CanvasGroup& group = taskObj->Require<CanvasGroup>();
+    group.SetAlpha(0);
+    TweenAlpha(group, 1, kFade);
+    FillTaskLines(drama);
+    SetTaskHide();
+}
+
+void TaskBanner::Relabel(const DRDrama& drama) {
+    if (taskObj->IsActive()) FillTaskLines(drama);
+}
+
+void TaskBanner::FillTaskLines(const DRDrama& drama) {
     TaskText->Hide();
     for (SceneObject* line : TaskVLG->Children()) {
         if (line != &*TaskText) line->Destroy();
     }
-    CanvasGroup& group = taskObj->Require<CanvasGroup>();
-    group.SetAlpha(0);
-    TweenAlpha(group, 1, kFade);
-
     const std::vector<std::string> pieces = TaskLines(LocalizationExtension::LoadLanguage(drama.taskName));
     for (size_t i = 0; i < pieces.size(); ++i) {
         const std::string& piece = pieces[i];
@@ -100,7 +108,6 @@ void TaskBanner::SetTask(const DRDrama& drama) {
     SceneObject& icon = taskObj->Find("Icon");
     const RectTransform& lines = TaskVLG->Rect();
     icon.Rect().SetAnchoredPosition({lines.AnchoredPosition().x + lines.Size().x, icon.Rect().AnchoredPosition().y});
-    SetTaskHide();
 }
 
 void TaskBanner::SetTaskHide() {

@@ -23,6 +23,8 @@ public:
     void RunTrigger(const DRDrama& drama, int second, bool afterClipLoopRuns);
     static bool IsShowTask(const DRDrama* drama, bool afterClipLoopRuns);
     void SetTask(const DRDrama& drama);
+    // The banner on screen, if any, in the present language; it stays as long as it was to.
+    void Relabel(const DRDrama& drama);
     // The banner of this drama has been handled, shown or not.
     bool bDisplayedTask = false;
 
@@ -41,6 +43,7 @@ public:
     float hideTaskTime = 3;
 
 private:
+    void FillTaskLines(const DRDrama& drama);
     void SetTaskHide();
     Routine DelayHideTask();
     void HideTaskDisplay();
