@@ -44,18 +44,20 @@ public:
         if (program.empty()) throw Error("Xvfb is not installed: it is the package xvfb");
         int ready[2];
         if (pipe(ready) != 0) throw Error("no pipe for Xvfb");
-        const std::string fd = std::to_string(ready[1]);
         const std::string screen = fmt::format("{}x{}x24", size.x, size.y);
-        const char* argv[] = {program.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
-                              screen.c_str(),  "-nolisten",  "tcp",      nullptr};
+        const char* argv[] = {program.c_str(), "-displayfd", "3",   "-screen", "0",
+                              screen.c_str(),  "-nolisten",  "tcp", nullptr};
         pid_ = fork();
         if (pid_ == 0) {
+            // Only calls that are safe between fork and exec in a process with threads. The server keeps none of
+            // this process's files open but the one it answers on.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(ready[0]);
+            dup2(ready[1], 3);
             if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
                 dup2(quiet, STDOUT_FILENO);
                 dup2(quiet, STDERR_FILENO);
             }
+            close_range(4, ~0U, 0);
             execv(argv[0], const_cast<char* const*>(argv));
             _exit(127);
         }
