@@ -17,6 +17,7 @@
 #include "frontend/cloud/CloudSettingForm.h"
 #include "frontend/login/LoginForm.h"
 #include "frontend/menu/MenuForm.h"
+#include "frontend/settings/SetUpForm.h"
 #include "frontend/settings/SettingForm.h"
 #include "play/CsResultForm.h"
 #include "play/PlayForm.h"
@@ -51,6 +52,7 @@ void AddFormTypes(LayoutTypes& types) {
     types.Add<PlayForm>("PlayForm");
     types.Add<PlayVideoForm>("PlayVideoForm");
     types.Add<RewardGetForm>("RewardGetForm");
+    types.Add<SetUpForm>("SetUpForm");
     types.Add<SettingForm>("SettingForm");
     types.Add<SteamDialogForm>("SteamDialogForm");
     types.Add<StorylineForm>("StorylineForm");

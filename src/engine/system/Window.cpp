@@ -86,6 +86,12 @@ void Window::SetFullScreen() {
     if (offscreen_) {
         size_ = DisplaySize();
     } else {
+        // X without a window manager leaves the window as it was, though SDL then reports the display's size; so the
+        // window first covers the display itself, which a window manager's full screen then takes over.
+        SDL_Rect display{0, 0, DisplaySize().x, DisplaySize().y};
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display);
+        SDL_SetWindowPosition(window_.get(), display.x, display.y);
+        SDL_SetWindowSize(window_.get(), display.w, display.h);
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     Refresh();
