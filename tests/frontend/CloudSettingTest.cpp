@@ -1,8 +1,4 @@
 // The cloud-gaming edition's settings screen, opened by its form id over a bare menu, by real pointer and keys.
-#include <cstdlib>
-#include <fstream>
-#include <thread>
-
 #include <nlohmann/json.hpp>
 
 #include "core/AssetUtility.h"
@@ -13,6 +9,7 @@
 #include "playtest/Ffmpeg.h"
 #include "support/GameTest.h"
 #include "support/Loudness.h"
+#include "support/StandInBrowser.h"
 
 namespace reelpath {
 namespace {
@@ -117,17 +114,8 @@ TEST_F(CloudSettingTest, TheCreditsCloseTheScreenAndPlayTheEndVideo) {
     EXPECT_EQ(game->Forms().back(), "MenuForm");
 }
 
-// The browser is whatever the desktop opens addresses with; a stand-in notes what it was asked for.
 TEST_F(CloudSettingTest, TheLinkOpensTheBuildsAddressInTheBrowser) {
-    const TemporaryFolder bin;
-    const Path asked = bin.Get() / "asked";
-    {
-        std::ofstream script(bin.Get() / "xdg-open");
-        script << "#!/bin/sh\necho \"$1\" > '" << asked.string() << "'\n";
-    }
-    std::filesystem::permissions(bin.Get() / "xdg-open", std::filesystem::perms::owner_all);
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.Get().string() + ":" + path).c_str(), 1);
+    const StandInBrowser browser;
     // Another build, another address.
     const Path config = AssetUtility::GetConfigAsset("BuildConfig");
     std::string settings = ReadFile(REELPATH_GAME_DIR / config);
@@ -140,13 +128,7 @@ TEST_F(CloudSettingTest, TheLinkOpensTheBuildsAddressInTheBrowser) {
     game->Click("CloudSettingForm:Root/btn_privacy");
     game->Step(2);
     EXPECT_FALSE(IsOpen());
-    for (int i = 0; i < 200 && !std::filesystem::exists(asked); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    setenv("PATH", path.c_str(), 1);
-    std::ifstream answer(asked);
-    std::string url;
-    std::getline(answer, url);
-    EXPECT_EQ(url, "https://seats.reelpath.example/terms");
+    EXPECT_EQ(browser.AskedUrl(), "https://seats.reelpath.example/terms");
 }
 
 TEST_F(CloudSettingTest, TheCloseButtonAndEscapeCloseOnlyThisScreenWithAClick) {

@@ -1,7 +1,4 @@
 // The settings screen over the main menu, by real pointer and keys.
-#include <cstdlib>
-#include <fstream>
-#include <thread>
 
 #include "core/Const.h"
 #include "core/sound/SoundExtension.h"
@@ -17,6 +14,7 @@
 #include "playtest/Ffmpeg.h"
 #include "support/GameTest.h"
 #include "support/Loudness.h"
+#include "support/StandInBrowser.h"
 
 namespace reelpath {
 namespace {
@@ -254,30 +252,15 @@ TEST_F(SettingTest, TheCreditsCloseTheScreenAndPlayTheEndVideo) {
     EXPECT_EQ(video->video, "END");
 }
 
-// The browser is whatever the desktop opens addresses with; a stand-in notes what it was asked for.
 TEST_F(SettingTest, ThePrivacyPageOpensTheBuildsAddressInTheBrowser) {
-    const TemporaryFolder bin;
-    const Path asked = bin.Get() / "asked";
-    {
-        std::ofstream script(bin.Get() / "xdg-open");
-        script << "#!/bin/sh\necho \"$1\" > '" << asked.string() << "'\n";
-    }
-    std::filesystem::permissions(bin.Get() / "xdg-open", std::filesystem::perms::owner_all);
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.Get().string() + ":" + path).c_str(), 1);
+    const StandInBrowser browser;
 
     EnterMenu();
     OpenSettings();
     game->Click("SettingForm:Root/btn_privacy");
     game->Step(2);
     EXPECT_THAT(game->Forms(), Not(Contains("SettingForm")));
-    for (int i = 0; i < 200 && !std::filesystem::exists(asked); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    setenv("PATH", path.c_str(), 1);
-    std::ifstream answer(asked);
-    std::string url;
-    std::getline(answer, url);
-    EXPECT_EQ(url, "https://reelpath.example/privacy");
+    EXPECT_EQ(browser.AskedUrl(), "https://reelpath.example/privacy");
 }
 
 TEST_F(SettingTest, EscapeClosesOnlyTheSettings) {
