@@ -20,7 +20,7 @@ bool BlurEffectManager::EnableBlurScreenshot(bool use_ui_camera, const BlurData&
 }
 
 void BlurEffectManager::EnableBlurCameraEffect(bool use_ui_camera, const BlurData& data) {
-    Effect(use_ui_camera)->EnableBlurRender(BlurType::Normal, data);
+    if (const auto& effect = Effect(use_ui_camera)) effect->EnableBlurRender(BlurType::Normal, data);
 }
 
 void BlurEffectManager::DisabledBlurCameraEffect(bool use_ui_camera) {

@@ -106,7 +106,7 @@ void ResumeManSound() {
 
 void SeekManSound(float seconds) {
     AudioSource* source = ManSoundSource();
-    if (!IsManSoundOpen() || !source) return;
+    if (!IsManSoundOpen() || !source || !source->Clip()) return;
     source->SetTime(seconds);
     source->Play();
 }

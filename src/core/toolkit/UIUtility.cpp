@@ -29,7 +29,9 @@ void ChangeLayer(SceneObject& object, int layer) {
 }
 
 std::string GetNumberLanguage(int number) {
-    if (number < 1 || number > kLastNumberWithWord) return {};
+    if (number < 1) return {};
+    // A story may run past the numbers that have words; its headings still need their number.
+    if (number > kLastNumberWithWord) return std::to_string(number);
     return LocalizationExtension::LoadLanguage(kWordForOne + number - 1);
 }
 

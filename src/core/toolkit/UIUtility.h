@@ -15,7 +15,7 @@ SceneObject* GetOverUI(const SceneObject& canvas);
 // Of the object and all below it.
 void ChangeLayer(SceneObject& object, int layer);
 
-// The word for 1 to 6 in the present language; empty for any other number.
+// The word for 1 to 6 in the present language, the digits of a later number, and empty below 1.
 std::string GetNumberLanguage(int number);
 
 // Both look through the UI camera. `planeZ` is the distance from it.

@@ -115,6 +115,12 @@ TEST_F(ImageEffectsTest, WithoutItsMaterialTheBlurChangesNothingAndCallsNobody) 
     blur.EnableBlurCameraEffect(true);
     EXPECT_EQ(Bleed(game.Screenshot(), 2), 0);
 
+    // A camera that is gone is passed over.
+    cameras.Find("UICamera").Destroy();
+    game.Step();
+    blur.EnableBlurCameraEffect(true);
+    EXPECT_FALSE(blur.EnableBlurScreenshot(true, {}, Keep()));
+
     cameras.Destroy();
     EXPECT_EQ(BlurEffectManager::Instance(), nullptr);
 }

@@ -9,11 +9,13 @@ namespace {
 
 using UIUtilityTest = GameTest;
 
-TEST_F(UIUtilityTest, OnlyOneToSixHaveWords) {
+TEST_F(UIUtilityTest, OneToSixHaveWordsLaterNumbersTheirDigits) {
     EXPECT_EQ(UIUtility::GetNumberLanguage(1), LocalizationExtension::LoadLanguage(35));
+    EXPECT_EQ(UIUtility::GetNumberLanguage(3), LocalizationExtension::LoadLanguage(37));
     EXPECT_EQ(UIUtility::GetNumberLanguage(6), LocalizationExtension::LoadLanguage(40));
     EXPECT_NE(UIUtility::GetNumberLanguage(1), UIUtility::GetNumberLanguage(6));
-    for (const int number : {0, 7}) EXPECT_EQ(UIUtility::GetNumberLanguage(number), "");
+    const std::pair<int, std::string> past[] = {{0, ""}, {-1, ""}, {7, "7"}, {12, "12"}};
+    for (const auto& [number, text] : past) EXPECT_EQ(UIUtility::GetNumberLanguage(number), text) << number;
 }
 
 TEST_F(UIUtilityTest, ScreenPointsAreSeenThroughTheUICamera) {
