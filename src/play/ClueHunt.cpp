@@ -246,7 +246,6 @@ void ClueHunt::OpenCollectUI(const DRClue& clue) {
 }
 
 void ClueHunt::OnClickCollectUIClose() {
-    SoundExtension::PlayUISound(UISound::Click);
     collectUI->Hide();
     OnCloseCollectUI();
 }

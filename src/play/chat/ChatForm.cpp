@@ -391,10 +391,10 @@ void ChatForm::OnClickReturn() {
     if (GameManager::Setting().GetBool(guideKey)) return;
     StopReturnGuide();
     GameManager::Setting().SetBool(guideKey, true);
+    GameManager::Setting().Save();
 }
 
 void ChatForm::OnClickClose() {
-    PlayUISound(UISound::Click);
     Close();
     GameManager::Event().Fire<ChatCloseEventArgs>(*this);
 }

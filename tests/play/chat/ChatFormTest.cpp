@@ -166,8 +166,9 @@ TEST_F(ChatScreen, SeveralPartnersAreListedAndTheChatEndsOnceEachHasTalked) {
     EXPECT_TRUE(Shows(Return("LeftChat")));
     EXPECT_TRUE(Shows("ChatForm:UI/LeftChat/Chat/Guide"));
     game->Click(Return("LeftChat"));
-    // The guide to the Return button is shown until it is first used.
+    // The guide to the Return button is shown until it is first used, and stays used after the game is left.
     EXPECT_TRUE(GameManager::Setting().GetBool("Setting.ChatGuide.7"));
+    EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), testing::HasSubstr(R"("Setting.ChatGuide.7": 1)"));
 
     game->Click(Partner("LeftChat", 3));
     EXPECT_EQ(Bubbles("LeftChat"), Ids{9021});
