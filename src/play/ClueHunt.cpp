@@ -246,6 +246,7 @@ void ClueHunt::OpenCollectUI(const DRClue& clue) {
 }
 
 void ClueHunt::OnClickCollectUIClose() {
+    SoundExtension::PlayUISound(UISound::Click);
     collectUI->Hide();
     OnCloseCollectUI();
 }

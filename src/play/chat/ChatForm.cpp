@@ -395,6 +395,7 @@ void ChatForm::OnClickReturn() {
 }
 
 void ChatForm::OnClickClose() {
+    PlayUISound(UISound::Click);
     Close();
     GameManager::Event().Fire<ChatCloseEventArgs>(*this);
 }
