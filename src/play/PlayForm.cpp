@@ -256,6 +256,7 @@ void PlayForm::ResetDisplayState() {
 
 void PlayForm::HidePlayUI() {
     controls_->SetPlayCtrlDisplay(false);
+    taskBanner_->HideTask();
     options_->Hide();
 }
 

@@ -172,11 +172,15 @@ void TaskBanner::ShowCSTips(const DRDrama& drama, double t) {
     if (!tip->bottomBg.empty()) SetPicture(*CSTipsBottomBg, tip->bottomBg);
 }
 
-void TaskBanner::Reset() {
+void TaskBanner::HideTask() {
     hideTask_.Stop();
     KillTweens(*taskObj);
     taskObj->Require<CanvasGroup>().SetAlpha(1);
     taskObj->Hide();
+}
+
+void TaskBanner::Reset() {
+    HideTask();
     csObj->Hide();
     csTarget->Hide();
     csTips->Hide();

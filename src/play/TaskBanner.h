@@ -36,6 +36,8 @@ public:
     // Once a frame, with the clip's time in seconds.
     void ShowCSTips(const DRDrama& drama, double t);
 
+    // Takes the banner away at once, as when the player has chosen.
+    void HideTask();
     // For another drama, or a closed screen: hides both, and stops what is under way.
     void Reset();
 

@@ -36,7 +36,8 @@ protected:
 {"Id":53,"chapter":1,"combination":2,"relativeId":3}
 {"Id":54,"chapter":1,"relativeId":540}
 {"Id":55,"chapter":1,"relativeId":550}
-{"Id":56,"chapter":1,"combination":2,"relativeId":4})";
+{"Id":56,"chapter":1,"combination":2,"relativeId":4}
+{"Id":57,"chapter":1,"relativeId":570})";
         moreRows["Combination"] = R"({"Id":5,"name":108,"targetValue":100,"dramaId":[510,511]})";
         moreRows["MixedCombination"] = R"({"Id":3,"Type":2,"name":108,"targetValue":5,"dramaId":[530,530]}
 {"Id":4,"Type":1,"name":109,"targetValue":50,"dramaId":[560,560]})";
@@ -48,7 +49,9 @@ protected:
 {"Id":530,"storyId":53,"videoId":"cs","task":5,"SpecialId":[151],"reach":"3:1","csTipsId":531}
 {"Id":540,"storyId":54,"videoId":"task_a","task":1,"taskName":108,"elementicon":1,"passNextId":550}
 {"Id":550,"storyId":55,"videoId":"task_b","task":1,"taskName":109,"elementicon":1}
-{"Id":560,"storyId":56,"videoId":"origin","task":1,"reward":"3:4:20","rewardTime":1})";
+{"Id":560,"storyId":56,"videoId":"origin","task":1,"reward":"3:4:20","rewardTime":1}
+{"Id":570,"storyId":57,"videoId":"task_opt","task":2,"taskName":108,"elementicon":1,"triggerTime":1,)"
+                            R"("option1":108,"next1":140})";
     }
     void SetUp() override {
         WriteTable("CSTips",
@@ -280,6 +283,15 @@ TEST_F(Displays, ATaskBannerOfADramaLeftBehindDoesNotFadeTheNextOne) {
     EXPECT_LT(Alpha(kTask), 1);
     game->Advance(1s);
     EXPECT_FALSE(game->IsShown(kTask));
+}
+
+TEST_F(Displays, ChoosingAnOptionTakesTheBannerAway) {
+    Open(57);
+    game->WaitShown(kTask);
+    game->WaitShown(kOptions);
+    game->Click(Option(1));
+    EXPECT_FALSE(game->IsShown(kTask));
+    game->WaitClip("dead_end");
 }
 
 TEST_F(Displays, TheCSTargetCountsTheHitsAndItsTipShowsInItsSpan) {
