@@ -18,10 +18,10 @@ struct Show {
         return true;
     }
     bool operator()(const FavorLevelUp& entry) const {
-        // The pop-up opens only once: a level-up that comes while another shows waits at the front until that one
-        // closes and asks again.
+        // The pop-up opens only once: a level-up that comes while another shows, or is still to open, waits at the
+        // front until that one closes and asks again.
         if (!UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, entry.reward) &&
-            UIExtension::HasUIForm(UIFormId::FavorLevelUpForm)) {
+            PopupQueue::IsPopupTaken(UIFormId::FavorLevelUpForm)) {
             entries.push_front(entry);
         }
         return true;
@@ -54,6 +54,10 @@ void PopupQueue::CheckUIQueue() {
 bool PopupQueue::IsExistFavorOrCombination() {
     const PlayBanners* banners = FindBanners();
     return banners && banners->IsExistFavorOrCombination();
+}
+
+bool PopupQueue::IsPopupTaken(UIFormId popup) {
+    return UIExtension::HasUIForm(popup) || UIExtension::IsLoadingUIForm(popup);
 }
 
 }  // namespace reelpath

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/Messages.h"
+#include "core/form/UIFormId.h"
 
 namespace reelpath {
 
@@ -62,6 +63,8 @@ public:
 
     // Whether the play screen is open and shows one of its banners.
     static bool IsExistFavorOrCombination();
+    // Whether the pop-up is open or asked for: it opens a frame later, and until it has closed it refuses another.
+    static bool IsPopupTaken(UIFormId popup);
 
 private:
     std::deque<Entry> entries_;

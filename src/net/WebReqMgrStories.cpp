@@ -113,7 +113,7 @@ void WebReqMgr::ReqCompleteChapter(v1::CompleteChapterReq data, Callback<const v
 
 void WebReqMgr::OnAchievementsReached(std::vector<int> ids) {
     if (ids.empty()) return;
-    if (UIExtension::HasUIForm(UIFormId::FavorLevelUpForm) || PopupQueue::IsExistFavorOrCombination()) {
+    if (PopupQueue::IsPopupTaken(UIFormId::FavorLevelUpForm) || PopupQueue::IsExistFavorOrCombination()) {
         PlayerDataModel::Instance().uiQueue.UIEnqueue(AchievementReach{std::move(ids)});
     } else {
         PushAchievement(std::move(ids));

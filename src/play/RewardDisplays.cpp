@@ -46,7 +46,8 @@ PlayerDataModel& Model() {
 }
 
 bool PopupInFront() {
-    return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm) || UIExtension::HasUIForm(UIFormId::AchievementReachForm);
+    return PopupQueue::IsPopupTaken(UIFormId::FavorLevelUpForm) ||
+           PopupQueue::IsPopupTaken(UIFormId::AchievementReachForm);
 }
 
 const FontMaterial* BannerMaterial(bool gain) {
@@ -310,9 +311,8 @@ void RewardDisplays::RemoveHideComTimer() {
 
 void RewardDisplays::ShowFavorLevelUp(const v1::FavorReward& favorReward) {
     if (!favorReward.is_first_up()) return;
-    // A level-up that is still showing would refuse the new one, which then waits its turn too.
-    if (PopupQueue::IsExistFavorOrCombination() || UIExtension::HasUIForm(UIFormId::AchievementReachForm) ||
-        UIExtension::HasUIForm(UIFormId::FavorLevelUpForm)) {
+    // A level-up that is still showing, or still to open, would refuse the new one, which then waits its turn too.
+    if (PopupQueue::IsExistFavorOrCombination() || PopupInFront()) {
         Model().uiQueue.UIEnqueue(FavorLevelUp{favorReward});
     } else {
         UIExtension::OpenUIForm(UIFormId::FavorLevelUpForm, favorReward);

@@ -99,6 +99,21 @@ TEST_F(PopupQueueTest, AchievementsWaitUnreportedBehindABannerOrALevelUp) {
     EXPECT_THAT(Reports(), SizeIs(3));
 }
 
+// A pop-up opens a frame after it is asked for. A second level-up that something asks for in between, as a banner that
+// hides in the same frame as a pop-up closes, finds the pop-up taken and waits its turn.
+TEST_F(PopupQueueTest, ALevelUpBehindOneStillToOpenWaitsForIt) {
+    Queue().UIEnqueue(FavorLevelUp{Make<v1::FavorReward>(R"({"level":4})")});
+    Queue().UIEnqueue(FavorLevelUp{Make<v1::FavorReward>(R"({"level":5})")});
+    Queue().UIEnqueue(AchievementReach{{1}});
+    Queue().CheckUIQueue();
+    ASSERT_TRUE(UIExtension::IsLoadingUIForm(UIFormId::FavorLevelUpForm));
+    Queue().CheckUIQueue();
+    EXPECT_EQ(TakeShown(), "level4 ");
+    EXPECT_EQ(ShownAfterClosing(UIFormId::FavorLevelUpForm), "level5 ");
+    EXPECT_EQ(ShownAfterClosing(UIFormId::FavorLevelUpForm), "achievement1 ");
+    EXPECT_THAT(Queue().GetUIQueue(), IsEmpty());
+}
+
 // A banner that cannot show is dropped, and the check goes on to the next entry, since nothing else would ask for it.
 TEST_F(PopupQueueTest, EachCheckShowsOneBannerAndDropsWhatCannotShow) {
     Queue().UIEnqueue(FavorValueChange{1, 5});

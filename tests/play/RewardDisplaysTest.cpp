@@ -136,6 +136,20 @@ TEST_F(Displays, ASecondLevelUpWaitsForTheFirstToClose) {
     EXPECT_EQ(std::any_cast<v1::FavorReward>(Bare("FavorLevelUpForm").data).level(), 3);
 }
 
+// The first has been asked for and opens a frame later: the second must not be refused in between.
+TEST_F(Displays, ALevelUpThatComesBeforeTheFirstHasOpenedWaitsToo) {
+    v1::FavorReward first;
+    first.set_is_first_up(true);
+    first.set_level(2);
+    v1::FavorReward second = first;
+    second.set_level(3);
+    RewardDisplays::ShowFavorLevelUp(first);
+    RewardDisplays::ShowFavorLevelUp(second);
+    ASSERT_THAT(Model().uiQueue.GetUIQueue(), SizeIs(1));
+    game->WaitUntil([] { return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm); }, "the level-up", 1s);
+    EXPECT_EQ(std::any_cast<v1::FavorReward>(Bare("FavorLevelUpForm").data).level(), 2);
+}
+
 // A change that comes while a pop-up is open waits in the queue; a level-up that comes while the banner shows waits
 // behind it; each comes in turn, and the banner outlives the drama that raised it.
 TEST_F(Displays, AFavorChangeAndALevelUpWaitTheirTurnAndNoneIsLost) {

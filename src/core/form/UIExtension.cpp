@@ -63,6 +63,11 @@ bool HasUIForm(UIFormId uiFormId, std::string_view uiGroupName) {
     return row && FindOpen(*row, uiGroupName);
 }
 
+bool IsLoadingUIForm(UIFormId uiFormId) {
+    const DRUIForm* row = RowOf(uiFormId);
+    return row && GameManager::UI().IsLoadingUIForm(AssetUtility::GetUIFormAsset(row->AssetName));
+}
+
 UGuiForm* GetUIForm(UIFormId uiFormId, std::string_view uiGroupName) {
     const DRUIForm* row = RowOf(uiFormId);
     if (!row) return nullptr;

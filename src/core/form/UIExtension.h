@@ -21,6 +21,8 @@ void OpenDialog(DialogParams dialogParams);
 
 // Without a group's name, in any group. A form that is still loading is not open.
 bool HasUIForm(UIFormId uiFormId, std::string_view uiGroupName = {});
+// Whether an opening of the form has been asked for and is still to come.
+bool IsLoadingUIForm(UIFormId uiFormId);
 UGuiForm* GetUIForm(UIFormId uiFormId, std::string_view uiGroupName = {});
 
 // Whether a screen may take Escape as its return: no dialog is open, and it is the current form of the "UI" group.

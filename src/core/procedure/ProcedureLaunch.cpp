@@ -34,7 +34,7 @@ constexpr const char* kTables[] = {
 
 void ProcedureLaunch::OnEnter() {
     GameProcedureBase::OnEnter();
-    _isLanguageInitComplete = _isQualityInitComplete = _isSoundInitComplete = false;
+    _isLanguageInitComplete = _isQualityInitComplete = _isSoundInitComplete = _isNetworkInitComplete = false;
     SubscribeEvents();
     if (GameManager::Base().EditorResourceMode) {
         InitAll();

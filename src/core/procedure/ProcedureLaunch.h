@@ -43,6 +43,8 @@ private:
     bool _isLanguageInitComplete = false;
     bool _isQualityInitComplete = false;
     bool _isSoundInitComplete = false;
+    // Nothing waits for it: the game talks to its server over HTTPS, never through a socket channel.
+    bool _isNetworkInitComplete = false;
     // Whether each requested asset has loaded.
     std::map<std::string, bool> m_LoadResFlag;
     std::vector<Subscription> subscriptions_;
