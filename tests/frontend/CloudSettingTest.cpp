@@ -33,13 +33,6 @@ protected:
     }
     bool IsOpen() const { return std::ranges::count(game->Forms(), kForm) > 0; }
 
-    // A UI sound that cannot be loaded names itself in the log, so the log tells how often it was played.
-    void BreakClickSound() const { gameFolder.Write("Assets/GameMain/Res/UISound/Click.mp3", "no sound"); }
-    int Clicks() {
-        game->Advance(0.2s);
-        return log.Take("UISound/Click.mp3");
-    }
-
     static float SliderValue() { return Widgets::Find(kSlider).Require<Slider>().Value(); }
     static std::array<float, 4> Volumes() {
         return {GameManager::MediaPlayer().GetVolume(), SoundExtension::GetVolume(SoundGroupName::Sound),

@@ -61,19 +61,6 @@ protected:
         ASSERT_THAT(game->Forms(), Not(Contains("SetUpForm")));
     }
 
-    // A UI sound that cannot be loaded names itself in the log, so the log tells how often it was played.
-    void BreakClickSound() const { gameFolder.Write("Assets/GameMain/Res/UISound/Click.mp3", "no sound"); }
-    int Clicks() {
-        game->Advance(0.2s);
-        Settle();
-        return log.Take("UISound/Click.mp3");
-    }
-    size_t VoiceReports() const {
-        return std::ranges::count_if(server.Requests("report/manage"), [](const ServerRequest& request) {
-            return request.body.find("role_voice_switch") != std::string::npos;
-        });
-    }
-
     static bool IsOn(std::string_view toggle) { return Widgets::Find(toggle).Require<Toggle>().IsOn(); }
     static Color LabelColor(std::string_view toggle) {
         return Widgets::Find(fmt::format("{}/Label", toggle)).Require<Label>().GetColor();

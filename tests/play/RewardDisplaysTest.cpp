@@ -117,12 +117,18 @@ TEST_F(Displays, TheBarHidesThreeSecondsAfterItHasSettledThenLetsALevelUpThrough
     KeepScreenshot(game->Screenshot(), "combination-fall");
 }
 
-TEST_F(Displays, ASecondLevelUpWaitsForTheFirstToClose) {
+// Two first rises in a row, to levels 2 and 3.
+std::pair<v1::FavorReward, v1::FavorReward> TwoFirstLevelUps() {
     v1::FavorReward first;
     first.set_is_first_up(true);
     first.set_level(2);
     v1::FavorReward second = first;
     second.set_level(3);
+    return {first, second};
+}
+
+TEST_F(Displays, ASecondLevelUpWaitsForTheFirstToClose) {
+    const auto [first, second] = TwoFirstLevelUps();
     RewardDisplays::ShowFavorLevelUp(first);
     game->WaitUntil([] { return UIExtension::HasUIForm(UIFormId::FavorLevelUpForm); }, "the level-up", 1s);
     RewardDisplays::ShowFavorLevelUp(second);
@@ -138,11 +144,7 @@ TEST_F(Displays, ASecondLevelUpWaitsForTheFirstToClose) {
 
 // The first has been asked for and opens a frame later: the second must not be refused in between.
 TEST_F(Displays, ALevelUpThatComesBeforeTheFirstHasOpenedWaitsToo) {
-    v1::FavorReward first;
-    first.set_is_first_up(true);
-    first.set_level(2);
-    v1::FavorReward second = first;
-    second.set_level(3);
+    const auto [first, second] = TwoFirstLevelUps();
     RewardDisplays::ShowFavorLevelUp(first);
     RewardDisplays::ShowFavorLevelUp(second);
     ASSERT_THAT(Model().uiQueue.GetUIQueue(), SizeIs(1));

@@ -93,6 +93,22 @@ void UnstartedGameTest::Settle() {
     game->Step(2);
 }
 
+void UnstartedGameTest::BreakClickSound() const {
+    gameFolder.Write("Assets/GameMain/Res/UISound/Click.mp3", "no sound");
+}
+
+int UnstartedGameTest::Clicks() {
+    game->Advance(std::chrono::milliseconds(200));
+    Settle();
+    return log.Take("UISound/Click.mp3");
+}
+
+size_t UnstartedGameTest::VoiceReports() const {
+    return std::ranges::count_if(server.Requests("report/manage"), [](const ServerRequest& request) {
+        return request.body.find("role_voice_switch") != std::string::npos;
+    });
+}
+
 ServerReply UnstartedGameTest::Data(std::string_view json) {
     return {.body = fmt::format(R"({{"code":0,"message":"","data":{}}})", json)};
 }

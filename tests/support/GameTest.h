@@ -61,6 +61,13 @@ protected:
     // Until every request has been answered.
     void Settle();
 
+    // A UI sound that cannot be loaded names itself in the log, so the log tells how often it was played.
+    void BreakClickSound() const;
+    // The clicks heard since the last asking, once the requests that they sent are answered.
+    int Clicks();
+    // The "role_voice_switch" reports that the server has received.
+    size_t VoiceReports() const;
+
     // A success with that data.
     static ServerReply Data(std::string_view json);
     static ServerReply Code(int code);

@@ -224,34 +224,10 @@ void SetUpForm::SetManSound(bool on) {
     SettingActions::SetManSound(on);
 }
 
-void SetUpForm::OnMasterVloumeValueChanged(bool on) {
+void SetUpForm::OnChannelToggled(bool on, SettingKind kind) {
     PlayUISound(UISound::Click);
-    SetState(on, SettingKind::Types_video);
-    SettingActions::SetOn(Channel::Video, on);
-}
-
-void SetUpForm::OnMasterVolumeSliderChanged(float value) {
-    SettingActions::SetVolume(Channel::Video, value);
-}
-
-void SetUpForm::OnSoundEffectsValueChanged(bool on) {
-    PlayUISound(UISound::Click);
-    SetState(on, SettingKind::Types_sound);
-    SettingActions::SetOn(Channel::UISound, on);
-}
-
-void SetUpForm::OnSoundEffectsSliderChanged(float value) {
-    SettingActions::SetVolume(Channel::UISound, value);
-}
-
-void SetUpForm::OnBgmValueChanged(bool on) {
-    PlayUISound(UISound::Click);
-    SetState(on, SettingKind::Types_music);
-    SettingActions::SetOn(Channel::Music, on);
-}
-
-void SetUpForm::OnBgmSliderChanged(float value) {
-    SettingActions::SetVolume(Channel::Music, value);
+    SetState(on, kind);
+    SettingActions::SetOn(*SettingActions::ChannelOf(kind), on);
 }
 
 void SetUpForm::OnLanguageValueChanged(bool on, Language language) {

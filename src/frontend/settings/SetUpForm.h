@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/settings/SetUpRules.h"
-#include "frontend/settings/SettingRules.h"
+#include "frontend/settings/SettingActions.h"
 
 namespace reelpath {
 
@@ -33,12 +33,16 @@ private:
     void OnClickApply();
     void OnToggleManSoundOpenValueChanged(bool on);
     void OnToggleManSoundCloseValueChanged(bool on);
-    void OnMasterVloumeValueChanged(bool on);
-    void OnMasterVolumeSliderChanged(float value);
-    void OnSoundEffectsValueChanged(bool on);
-    void OnSoundEffectsSliderChanged(float value);
-    void OnBgmValueChanged(bool on);
-    void OnBgmSliderChanged(float value);
+    void OnMasterVloumeValueChanged(bool on) { OnChannelToggled(on, SettingRules::SettingKind::Types_video); }
+    void OnMasterVolumeSliderChanged(float value) { SettingActions::SetVolume(SettingActions::Channel::Video, value); }
+    void OnSoundEffectsValueChanged(bool on) { OnChannelToggled(on, SettingRules::SettingKind::Types_sound); }
+    void OnSoundEffectsSliderChanged(float value) {
+        SettingActions::SetVolume(SettingActions::Channel::UISound, value);
+    }
+    void OnBgmValueChanged(bool on) { OnChannelToggled(on, SettingRules::SettingKind::Types_music); }
+    void OnBgmSliderChanged(float value) { SettingActions::SetVolume(SettingActions::Channel::Music, value); }
+    // Click, knob and slider, and the channel's mute.
+    void OnChannelToggled(bool on, SettingRules::SettingKind kind);
     void OnCNValueChanged(bool on) { OnLanguageValueChanged(on, Language::ChineseSimplified); }
     void OnTCValueChanged(bool on) { OnLanguageValueChanged(on, Language::ChineseTraditional); }
     void OnENValueChanged(bool on) { OnLanguageValueChanged(on, Language::English); }

@@ -22,6 +22,16 @@ std::string_view GroupOf(Channel channel) {
 
 }  // namespace
 
+std::optional<Channel> ChannelOf(SettingRules::SettingKind kind) {
+    switch (kind) {
+        case SettingRules::SettingKind::Types_video: return Channel::Video;
+        case SettingRules::SettingKind::Types_sound: return Channel::UISound;
+        case SettingRules::SettingKind::Types_music: return Channel::Music;
+        case SettingRules::SettingKind::Types_man: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool IsOn(Channel channel) {
     if (channel == Channel::Video) return !GameManager::MediaPlayer().IsMute();
     return !SoundExtension::IsMuted(GroupOf(channel));

@@ -2,13 +2,19 @@
 // mute and volume, the characters' voice and the language. Each change takes effect and is saved at once.
 #pragma once
 
+#include <optional>
+
 #include "framework/Language.h"
+#include "frontend/settings/SettingRules.h"
 
 namespace reelpath::SettingActions {
 
 // The channels that a player sets. The video channel is the shared player's master together with the sound group
 // "Sound"; the others are the sound groups "UISound" and "Music".
 enum class Channel { Video, UISound, Music };
+
+// The channel that a switch of the settings screens sets; the voice switch sets none.
+std::optional<Channel> ChannelOf(SettingRules::SettingKind kind);
 
 bool IsOn(Channel channel);
 float Volume(Channel channel);

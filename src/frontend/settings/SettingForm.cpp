@@ -91,34 +91,10 @@ void SettingForm::OnToggleValueChanged_Man(bool on) {
     SetState(on, SettingKind::Types_man);
 }
 
-void SettingForm::OnToggleValueChanged_Video(bool on) {
+void SettingForm::OnChannelToggled(bool on, SettingKind kind) {
     PlayUISound(UISound::Click);
-    SetState(on, SettingKind::Types_video);
-    SettingActions::SetOn(Channel::Video, on);
-}
-
-void SettingForm::OnSliderValueChanged_Video(float value) {
-    SettingActions::SetVolume(Channel::Video, value);
-}
-
-void SettingForm::OnToggleValueChanged_Sound(bool on) {
-    PlayUISound(UISound::Click);
-    SetState(on, SettingKind::Types_sound);
-    SettingActions::SetOn(Channel::UISound, on);
-}
-
-void SettingForm::OnSliderValueChanged_Sound(float value) {
-    SettingActions::SetVolume(Channel::UISound, value);
-}
-
-void SettingForm::OnToggleValueChanged_Music(bool on) {
-    PlayUISound(UISound::Click);
-    SetState(on, SettingKind::Types_music);
-    SettingActions::SetOn(Channel::Music, on);
-}
-
-void SettingForm::OnSliderValueChanged_Music(float value) {
-    SettingActions::SetVolume(Channel::Music, value);
+    SetState(on, kind);
+    SettingActions::SetOn(*SettingActions::ChannelOf(kind), on);
 }
 
 void SettingForm::OnLanguageValueChanged(bool on, Language language) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "frontend/settings/SettingRules.h"
+#include "frontend/settings/SettingActions.h"
 
 namespace reelpath {
 
@@ -21,12 +21,14 @@ private:
 
     void OnClicked_Close();
     void OnToggleValueChanged_Man(bool on);
-    void OnToggleValueChanged_Video(bool on);
-    void OnToggleValueChanged_Sound(bool on);
-    void OnToggleValueChanged_Music(bool on);
-    void OnSliderValueChanged_Video(float value);
-    void OnSliderValueChanged_Sound(float value);
-    void OnSliderValueChanged_Music(float value);
+    void OnToggleValueChanged_Video(bool on) { OnChannelToggled(on, SettingRules::SettingKind::Types_video); }
+    void OnToggleValueChanged_Sound(bool on) { OnChannelToggled(on, SettingRules::SettingKind::Types_sound); }
+    void OnToggleValueChanged_Music(bool on) { OnChannelToggled(on, SettingRules::SettingKind::Types_music); }
+    void OnSliderValueChanged_Video(float value) { SettingActions::SetVolume(SettingActions::Channel::Video, value); }
+    void OnSliderValueChanged_Sound(float value) { SettingActions::SetVolume(SettingActions::Channel::UISound, value); }
+    void OnSliderValueChanged_Music(float value) { SettingActions::SetVolume(SettingActions::Channel::Music, value); }
+    // Click, knob and slider, and the channel's mute.
+    void OnChannelToggled(bool on, SettingRules::SettingKind kind);
     void OnCNValueChanged(bool on) { OnLanguageValueChanged(on, Language::ChineseSimplified); }
     void OnTCValueChanged(bool on) { OnLanguageValueChanged(on, Language::ChineseTraditional); }
     void OnENValueChanged(bool on) { OnLanguageValueChanged(on, Language::English); }
