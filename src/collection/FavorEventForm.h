@@ -14,8 +14,6 @@ class FavorEventForm : public UGuiForm {
 public:
     static void Describe(LayoutTypeBuilder<FavorEventForm>& type);
 
-    int SelectedId() const { return selectId; }
-
 private:
     void OnInit(const UserData& userData) override;
     // With UserDataArray{int character id, bool show}; the second is not used.

@@ -34,7 +34,6 @@ public:
 
     // The book and what turns its pages for code.
     BookView* Book() const { return book_.Get(); }
-    PageFlipper* Flipper() const { return flipper_.Get(); }
 
 private:
     // Draws every spread, once per form instance, from the memories held since the menu.

@@ -36,9 +36,7 @@ public:
     void StopCarouselPhoto();
     void OnClickPreview(const DRCharacter& character);
 
-    int CurPhotoIdx() const { return curPhotoIdx; }
     void SetCurPhotoIdx(int index) { curPhotoIdx = index; }
-    bool IsCycling() const { return sequence.IsActive(); }
 
 private:
     struct Portrait {

@@ -23,7 +23,6 @@ private:
     void OnClickConfirm();
     void OnClickCancel();
     void OnClickClose();
-    void OnUnlockDone(int opening);
     void OnConfirmHover() { confirm_.SetHovered(true); }
     void OnConfirmHovereExit() { confirm_.SetHovered(false); }
     void OnCancelHover() { cancel_.SetHovered(true); }

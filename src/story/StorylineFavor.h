@@ -34,7 +34,6 @@ public:
     // For a closing: the filter is off when the map next opens, though the chooser remembers its switch.
     void Forget() { favorId = 0; }
     int FavorId() const { return favorId; }
-    bool FavorShow() const { return favorShow; }
 
 private:
     UGuiForm& form_;

@@ -41,8 +41,6 @@ public:
 
     const NodeMap& Nodes() const { return dicNodeTrans; }
     const NodeMap& ShownNodes() const { return dicNodeShowTrans; }
-    const std::vector<int>& AllNodes() const { return allNodes; }
-    const Graph* StoryGraph() const { return graph ? &*graph : nullptr; }
     SceneObject* NodeLayer() const { return nodeParent.Get(); }
     int SelectId() const { return selectId; }
 

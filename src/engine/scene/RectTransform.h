@@ -50,7 +50,6 @@ public:
     void SetScale(Vec3 scale) { Changes::Repaint(scale_, scale); }
 
     // Degrees about x, y and z.
-    Vec3 Rotation() const { return rotation_; }
     void SetRotation(Vec3 degrees) { Changes::Repaint(rotation_, degrees); }
 
     Box LocalBox() const { return BoxOfSize(Size()); }

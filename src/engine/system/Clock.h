@@ -26,7 +26,6 @@ public:
     double Time() const { return time_; }
     double UnscaledTime() const { return unscaledTime_; }
 
-    float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale; }
 
     std::int64_t UnixMilliseconds() const;

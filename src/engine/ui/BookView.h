@@ -27,10 +27,8 @@ public:
     void SetCurrentSpread(int spread);
 
     // Shadows cast by the turning page on the pages beneath it.
-    bool HasShadow() const { return shadow_; }
     void SetShadow(bool shadow);
     // Transparent pages get no paper behind them while they turn, so what they leave clear shows what lies below.
-    bool HasTransparentPages() const { return transparentPages_; }
     void SetTransparentPages(bool transparent);
     // Behind the pages that are not transparent.
     void SetPaperColor(Color color) { paperColor_ = color; }

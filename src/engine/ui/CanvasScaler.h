@@ -20,7 +20,6 @@ public:
     Vec2 ReferenceResolution() const { return reference_; }
     void SetReferenceResolution(Vec2 size) { Changes::Relayout(reference_, glm::max(size, 1.f)); }
 
-    MatchMode GetMatchMode() const { return mode_; }
     void SetMatchMode(MatchMode mode) { Changes::Relayout(mode_, mode); }
 
     // At 0 the canvas has the reference's width, at 1 its height.

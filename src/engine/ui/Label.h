@@ -35,7 +35,6 @@ public:
     void SetMinFontSize(float size) { Reshape(minFontSize_, size); }
 
     // Outline and shadow; null for neither.
-    const FontMaterial* GetFontMaterial() const { return fontMaterial_; }
     void SetFontMaterial(const FontMaterial* material) { Changes::Repaint(fontMaterial_, material); }
 
     // The point of the rectangle that the text keeps to: (0, 1) is top left.

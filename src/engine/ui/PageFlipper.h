@@ -14,7 +14,6 @@ public:
     void SetBook(Ref<BookView> book) { book_ = std::move(book); }
     BookView& Book() const;
 
-    bool StartsByItself() const { return autoStart_; }
     void SetAutoStart(bool autoStart) { autoStart_ = autoStart; }
 
     // False, and `onEnd` never runs, while a page is turning or when the book is at that end; the book's flip event

@@ -50,7 +50,6 @@ public:
     // The key is five decimal digits. The orientation is for a platform's own screens, of which this one has none.
     void Init(const std::string& gameKey, Orientation orientation, std::shared_ptr<InitListener> listener);
     void Login();
-    const std::optional<PlatformUser>& CurrentUser() const { return user_; }
 
     void SetUserListener(std::shared_ptr<UserListener> listener) { userListener_ = std::move(listener); }
     void SetAchievementListener(std::shared_ptr<AchievementListener> listener) {

@@ -30,7 +30,6 @@ public:
 
     // Null until a drama has been opened.
     const DRDrama* Drama() const { return dramaCfg; }
-    int SelectTeamId() const { return selectTeamId; }
     VideoPlayer& MediaPlayer() const { return *mediaPlayer; }
 
     // Shows the conversation (true) or the partner list.

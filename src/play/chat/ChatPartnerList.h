@@ -34,7 +34,6 @@ public:
 
     bool HasRedDot(int teamId) const;
     void ClearRedDot(int teamId) { playerRedDot[teamId] = false; }
-    const std::vector<int>& PlayerIds() const { return playerIds; }
 
 private:
     enum class Header { ThisDrama, AnyDrama, ThisDramaThenAny };
