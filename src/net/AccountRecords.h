@@ -110,4 +110,28 @@ struct UserInfoData {
     int updated_time = 0;
 };
 
+// The account service's envelopes as records. The pipeline reads the envelope itself, so nothing fills these.
+
+struct UserBase {};
+
+struct UserLoginRespData {
+    int code = 0;
+    std::string message;
+    UserLoginData data;
+    std::string error_msg;
+};
+
+struct UserRegRespData {
+    int code = 0;
+    std::string message;
+    std::string traceId;
+    UserRegData data;
+};
+
+struct UserInfoRespData {
+    int code = 0;
+    std::string message;
+    UserInfoData data;
+};
+
 }  // namespace reelpath

@@ -1,11 +1,20 @@
 // What the analytics reports say. The members' names are their keys on the wire.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace reelpath {
+
+// The record of the events that carry no values: written as {}.
+struct ReportEmptyParam {};
+
+struct ReportVoiceSwitch {
+    // 1 on, 0 off.
+    std::int32_t is_voice_on = 0;
+};
 
 struct ReportStartStory {
     int chapter_id = 0;
@@ -43,6 +52,11 @@ struct ReportAchievementData {
     std::optional<std::string> achievement;
 };
 
+struct ReportAppExit {
+    // Whole seconds of play since the program started.
+    std::string app_duration;
+};
+
 // One event.
 struct ReportReqData {
     std::string eventName;
@@ -76,6 +90,15 @@ struct ReportReq {
     std::string gpuName;
     std::string gpuVendor;
     std::vector<ReportReqData> reportReq;
+};
+
+// What the report service answers. Nothing reads more of it than the envelope's code.
+struct ReportResp {
+    int code = 0;
+    std::string message;
+    std::string traceId;
+    int reqCount = 0;
+    int succCount = 0;
 };
 
 }  // namespace reelpath

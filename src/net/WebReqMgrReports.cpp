@@ -8,7 +8,17 @@
 namespace reelpath {
 namespace {
 
-constexpr char kReportEmptyParam[] = "{}";
+std::string ParameterOf(ReportEmptyParam) {
+    return WriteRecord(RecordJson::object());
+}
+
+std::string ParameterOf(const ReportVoiceSwitch& data) {
+    return WriteRecord({{"is_voice_on", data.is_voice_on}});
+}
+
+std::string ParameterOf(const ReportAppExit& data) {
+    return WriteRecord({{"app_duration", data.app_duration}});
+}
 
 std::string ParameterOf(const ReportPhotoData& data) {
     return WriteRecord(
@@ -35,15 +45,15 @@ void WebReqMgr::ReportEvent(std::string eventName, std::string parameter, Done c
 }
 
 void WebReqMgr::ReportLogin() {
-    ReportEvent("app_launch", kReportEmptyParam);
+    ReportEvent("app_launch", ParameterOf(ReportEmptyParam{}));
 }
 
 void WebReqMgr::ReportMainMenu() {
-    ReportEvent("homepage_view", kReportEmptyParam);
+    ReportEvent("homepage_view", ParameterOf(ReportEmptyParam{}));
 }
 
 void WebReqMgr::ReportVoiceSwitch(int isVoiceOn) {
-    ReportEvent("role_voice_switch", WriteRecord({{"is_voice_on", isVoiceOn}}));
+    ReportEvent("role_voice_switch", ParameterOf(reelpath::ReportVoiceSwitch{.is_voice_on = isVoiceOn}));
 }
 
 void WebReqMgr::ReportStartStory(const reelpath::ReportStartStory& data) {
@@ -86,7 +96,7 @@ void WebReqMgr::ReportAchievementReach(const ReportAchievementData& data) {
 
 void WebReqMgr::ReportExit(Done cb) {
     const auto seconds = static_cast<std::int64_t>(Clock::Get().Time());
-    ReportEvent("app_exit", WriteRecord({{"app_duration", std::to_string(seconds)}}), std::move(cb));
+    ReportEvent("app_exit", ParameterOf(ReportAppExit{.app_duration = std::to_string(seconds)}), std::move(cb));
 }
 
 }  // namespace reelpath

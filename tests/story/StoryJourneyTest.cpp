@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 
 constexpr char kMap[] = "StorylineForm";
 constexpr char kNext[] = "ChapterEndForm:Btn_Next";
+constexpr char kAchievementName[] = "AchievementReachForm:Root/Right/NameBg/Name";
 // The end-of-chapter clip runs 2.3 s and its buttons fade in over the three seconds after it.
 constexpr auto kChapterEndButtons = 5.5s;
 // The chapter list's cards come in within this.
@@ -84,12 +85,16 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     game->Advance(kChapterEndButtons);
     KeepScreenshot(game->Screenshot(), "journey-chapter-end");
     game->Click(kNext);
+    // The achievement earned in chapter 1 has its card come over the next clip, perhaps while that still loads, and
+    // later go by itself: it is watched for from the click on, every frame.
+    game->WaitShown(kAchievementName);
+    EXPECT_EQ(game->Text(kAchievementName), "Keyholder");
     game->WaitClip("c2_gloria");
     EXPECT_FALSE(Widgets::TryFindForm("ChapterEndForm"));
     EXPECT_EQ(Model().cur_story_id, 201);
 
-    // Finishing chapter 1 has earned an achievement and levels of favor, whose cards come over the clip; they are
-    // closed as they come. Then Escape leaves the clip for the map of its chapter, where the story being played pulses.
+    // The achievement's card and those of the levels of favor are closed as they come. Then Escape leaves the clip for
+    // the map of its chapter, where the story being played pulses.
     CloseThePopUps();
     game->Key("Escape");
     OpenedMap();
