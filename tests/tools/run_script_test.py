@@ -302,7 +302,7 @@ class RunScript(unittest.TestCase):
     def note(self, step):
         print(f"{time.monotonic() - self.started:6.1f} s  {step}", flush=True)
 
-    def wait_for(self, what, seconds, check, while_running=True):
+    def wait_for(self, what, seconds, check, while_running=True, detail=lambda: ""):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if while_running and self.game.poll() is not None:
@@ -312,7 +312,7 @@ class RunScript(unittest.TestCase):
                 return result
             time.sleep(POLL_SECONDS)
         self.keep_screenshot()
-        self.fail(f"no {what} within {seconds} s\n{self.log.text()}")
+        self.fail(f"{what}: not within {seconds} s{detail()}\n{self.log.text()}")
 
     def keep_screenshot(self):
         """What the window showed when a wait gave up, beside the other tests' screenshots."""
@@ -370,8 +370,11 @@ class RunScript(unittest.TestCase):
     def skip_intro(self):
         """Skipped once its button shows, or over by itself."""
         launch = self.wait_log(r"LaunchForm\.xml")
-        showing = lambda: self.shows(SKIP_PLATE, CREAM) or self.log.find("Enter ProcedureLogin", launch)  # noqa: E731
-        self.wait_for("the intro's skip button or its end", SCREEN_SECONDS, showing)
+        self.wait_for(
+            "the intro's skip button or its end",
+            SCREEN_SECONDS,
+            lambda: self.shows(SKIP_PLATE, CREAM) or self.log.find("Enter ProcedureLogin", launch),
+        )
         if self.log.find("Enter ProcedureLogin", launch) is None:
             self.click(SKIP)
         self.wait_log("Enter ProcedureLogin", launch)
@@ -396,8 +399,11 @@ class RunScript(unittest.TestCase):
         self.wait_shown("the main menu", START_TICKET, TICKET)
         self.click(START)
         self.wait_log(r"Post url:\S*/user/start_story")
-        offered = lambda: plate_runs(self.image(), OPTION_ROWS, OPTION_PLATE) >= 2 * FIRST_CHOICE_OPTIONS  # noqa: E731
-        self.wait_for("the first choice", CHOICE_SECONDS, offered)
+        self.wait_for(
+            "the first choice",
+            CHOICE_SECONDS,
+            lambda: plate_runs(self.image(), OPTION_ROWS, OPTION_PLATE) >= 2 * FIRST_CHOICE_OPTIONS,
+        )
 
     def close_window(self, pids):
         """Closed from outside, the game reports its end, signs out and quits, and its server ends with it."""
@@ -412,8 +418,13 @@ class RunScript(unittest.TestCase):
         for step in ("OnApplicationQuit", '"eventName":"app_exit"', r"Post url:\S*/auth/loginout"):
             self.assertIsNotNone(self.log.find(step, quitting), f"the quit logged no /{step}/\n{self.log.text()}")
 
-        gone = lambda: not leftovers(self.folder, self.game.pid) and not any(map(alive, pids))  # noqa: E731
-        self.wait_for("no process of the run", GONE_SECONDS, gone, while_running=False)
+        def left():
+            return sorted(set(leftovers(self.folder, self.game.pid) + [pid for pid in pids if alive(pid)]))
+
+        def named():
+            return "; still running: " + ", ".join(f"{pid} {comm(pid)}" for pid in left())
+
+        self.wait_for("every process of the run ended", GONE_SECONDS, lambda: not left(), False, named)
         self.stop_display()
         self.assertFalse(alive(self.xvfb.pid), "Xvfb outlived the test")
         errors = [line for line in self.log.lines if re.match(r"[\d:.]+ +(error|critical)\b", line)]
