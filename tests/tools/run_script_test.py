@@ -235,7 +235,10 @@ def comm(pid):
         return None
 
 
-@unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xdotool"), "needs Xvfb and xdotool (xvfb, xdotool)")
+MISSING = [program for program in ("Xvfb", "xdotool") if not shutil.which(program)]
+
+
+@unittest.skipIf(MISSING, f"{' and '.join(MISSING)} not installed: packages.txt has them as xvfb and xdotool")
 class RunScript(unittest.TestCase):
     def setUp(self):
         self.folder = Path(tempfile.mkdtemp(prefix="reelpath-run-"))
