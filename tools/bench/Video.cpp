@@ -1,7 +1,6 @@
 // Playback of a 10 s 1080p30 clip: its cost beside mpv's, the time to its first picture, and how smooth it is.
 
 #include <cstdlib>
-#include <fstream>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,7 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/video/VideoPlayer.h"
-#include "playtest/Ffmpeg.h"
 #include "support/TestServer.h"
 
 namespace reelpath::bench {
@@ -139,12 +137,6 @@ void Smoothness(Cinema& cinema, const std::string& url) {
     Report("largest distance of picture and sound", worstLag * 1000, 40, "ms");
 }
 
-double ResidentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * getpagesize() / (1 << 20);
-}
-
 void ManyOpens(Cinema& cinema, const std::string& url) {
     const auto memoryAfter = [&](int opens) {
         for (int i = 0; i < opens; ++i) cinema.ShowFirstPicture(url);
@@ -168,10 +160,7 @@ void PlayInWindow(const std::string& clip) {
 
 void Video() {
     const TemporaryFolder data;
-    const std::string clip =
-        MakeWithFfmpeg(data / "clip.mp4",
-                       "-f lavfi -i testsrc2=s=1920x1080:r=30:d=10 -f lavfi -i sine=d=10 -c:v libx264 "
-                       "-b:v 6M -g 60 -pix_fmt yuv420p -movflags +faststart");
+    const std::string clip = MakeLargeClip(data / "clip.mp4");
     CompareWithMpv(clip);
 
     TestServer server;
