@@ -31,6 +31,13 @@ struct Results {
     std::vector<Row> rows;
 };
 
+// Over the last minute: the machine may be shared.
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
 Results& Table() {
     static Results results;
     return results;
@@ -39,7 +46,7 @@ Results& Table() {
 void Add(std::string_view what, std::string target, std::string figure, Outcome outcome) {
     Results& table = Table();
     table.rows.push_back({table.group, std::string(what), std::move(target), std::move(figure), outcome});
-    fmt::print("  {:<66} {}\n", what, table.rows.back().figure);
+    fmt::print("  {:<70} {}\n", what, table.rows.back().figure);
     std::fflush(stdout);
 }
 
@@ -73,34 +80,26 @@ void Skip(std::string_view what, std::string_view why) {
 }
 
 void BeginGroup(std::string_view name) {
-    Table().group = name;
-    fmt::print("{}\n", name);
+    Table().group =
+        fmt::format("{} (load average {:.1f} on {} cores)", name, LoadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
+    fmt::print("{}\n", Table().group);
     std::fflush(stdout);
 }
 
 void PrintTable() {
-    constexpr std::string_view kLine = "{:<64} {:<22} {:>16}  {}\n";
-    fmt::print("\n");
-    fmt::print(kLine, "measure", "target", "now", "");
+    fmt::print("\n{:<72} {:<20} {:>14}\n", "measure", "target", "now");
     std::string group;
     for (const Row& row : Table().rows) {
         if (std::exchange(group, row.group) != row.group) fmt::print("{}\n", row.group);
-        // A reason is too long for the figure's column.
-        if (row.outcome == Outcome::NotMeasured) {
-            fmt::print("  {:<62} {:<22} {:>16}  {}\n", row.what, "", "", fmt::format("not measured: {}", row.figure));
-        } else {
-            fmt::print("  {:<62} {:<22} {:>16}  {}\n", row.what, row.target, row.figure, Word(row.outcome));
-        }
+        // A reason is too long for the figure's column, and goes after it.
+        const bool isMeasured = row.outcome != Outcome::NotMeasured;
+        fmt::print("  {:<70} {:<20} {:>14}  {}\n", row.what, row.target, isMeasured ? row.figure : "",
+                   isMeasured ? std::string(Word(row.outcome)) : "not measured: " + row.figure);
     }
-    double load[3] = {};
-    std::ifstream("/proc/loadavg") >> load[0] >> load[1] >> load[2];
-    fmt::print("\nload average at the end: {:.2f} {:.2f} {:.2f}, on {} cores\n", load[0], load[1], load[2],
-               sysconf(_SC_NPROCESSORS_ONLN));
+    const auto count = [](Outcome outcome) { return std::ranges::count(Table().rows, outcome, &Row::outcome); };
+    fmt::print("\n{} targets met, {} missed, {} not measured\n", count(Outcome::Met), count(Outcome::Missed),
+               count(Outcome::NotMeasured));
     std::fflush(stdout);
-}
-
-int Misses() {
-    return static_cast<int>(std::ranges::count(Table().rows, Outcome::Missed, &Row::outcome));
 }
 
 double WallSeconds() {

@@ -20,8 +20,6 @@ void Skip(std::string_view what, std::string_view why);
 void BeginGroup(std::string_view name);
 // Every row so far, group by group, each with its target and whether the figure met it.
 void PrintTable();
-// Rows whose figure missed its target.
-int Misses();
 
 double WallSeconds();
 // Of all threads of this process.

@@ -104,10 +104,10 @@ void BetweenClips(ServedGame& game, VideoPlayer& player) {
         gaps.push_back((WallSeconds() - lastShown) * 1000);
         waits.push_back((WallSeconds() - *ended) * 1000);
     }
-    Report("a clip's last picture to the next one's first, median", Median(gaps), 100, "ms");
-    Note("a clip's last picture to the next one's first, longest", std::ranges::max(gaps), "ms");
-    Note("a clip's end to the next one's first picture, median", Median(waits), "ms");
-    Report("black frames between a story's clips", blackFrames, 0, "");
+    Report("play screen: a clip's last picture to the next one's first, median", Median(gaps), 100, "ms");
+    Note("play screen: the same, longest", std::ranges::max(gaps), "ms");
+    Note("play screen: a clip's end to the next one's first picture, median", Median(waits), "ms");
+    Report("play screen: black frames between a story's clips", blackFrames, 0, "");
 }
 
 bool IsPlaying(const VideoPlayer& player, std::string_view clip) {
@@ -139,18 +139,20 @@ void WholeClip(ServedGame& game, VideoPlayer& player) {
         worstLag = std::max(worstLag, std::abs(played.lagBehindSound.value_or(0)));
         if (!subtitle.Text().empty() && Widgets::IsVisible(subtitle.Object())) lines.insert(subtitle.Text());
     }
-    const double cpuShare = (CpuSeconds() - cpu) / (WallSeconds() - wall) * 100;
+    const double seconds = WallSeconds() - wall;
+    const double cpuShare = (CpuSeconds() - cpu) / seconds * 100;
     if (lines.size() < kLines / 2) throw Error("only {} of the {} subtitle lines were shown", lines.size(), kLines);
 
-    Report("1080p30 in the play screen: dropped pictures",
+    Report("play screen, 1080p30: dropped pictures",
            100.0 * played.droppedPictures / std::max(1, played.droppedPictures + played.shownPictures), 1, "%");
-    Report("1080p30 in the play screen: largest distance of picture and sound", worstLag * 1000, 40, "ms");
-    Note(fmt::format("1080p30 in the play screen: subtitle lines shown, of {}", kLines),
-         static_cast<double>(lines.size()), "");
-    Note("1080p30 in the play screen: main thread's work a frame, median", Median(work), "ms");
-    Note("1080p30 in the play screen: main thread's work a frame, 99th percentile", Percentile(work, 0.99), "ms");
-    Note("1080p30 in the play screen: longest time between two frames", std::ranges::max(intervals), "ms");
-    Note("1080p30 in the play screen: the game's CPU, all threads", cpuShare, "% of a core");
+    Report("play screen, 1080p30: largest picture and sound distance", worstLag * 1000, 40, "ms");
+    Note(fmt::format("play screen, 1080p30: subtitle lines shown, of {}", kLines), static_cast<double>(lines.size()),
+         "");
+    Note("play screen, 1080p30: main thread's work a frame, median", Median(work), "ms");
+    Note("play screen, 1080p30: main thread's work a frame, 99th pct.", Percentile(work, 0.99), "ms");
+    Note("play screen, 1080p30: frames run", static_cast<double>(work.size()) / seconds, "a second");
+    Note("play screen, 1080p30: longest time between two frames", std::ranges::max(intervals), "ms");
+    Note("play screen, 1080p30: the game's CPU, all threads", cpuShare, "%");
 }
 
 }  // namespace
