@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/system/Application.h"
@@ -123,6 +124,11 @@ double ResidentMegabytes() {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
     }
     throw Error("/proc/self/status has no VmRSS");
+}
+
+double HeldMegabytes() {
+    malloc_trim(0);
+    return ResidentMegabytes();
 }
 
 double MedianMs(int runs, const std::function<void()>& action, const std::function<void()>& prepare) {

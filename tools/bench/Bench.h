@@ -27,6 +27,9 @@ double CpuSeconds();
 // Of the calling thread alone.
 double ThreadCpuSeconds();
 double ResidentMegabytes();
+// The same once the allocator has given back its free pages, which the decoders' threads leave in their arenas in
+// amounts that follow their timing.
+double HeldMegabytes();
 
 // The median time of `action`, in milliseconds. `prepare` runs before each, off the clock.
 double MedianMs(

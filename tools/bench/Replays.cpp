@@ -2,8 +2,6 @@
 // at the chapter's first story and ends at the chapter's end screen, whose return leads to the map, where the next
 // begins. The first playthrough fills the caches of art, words and forms; a leak shows as growth after it.
 
-#include <malloc.h>
-
 #include "bench/Bench.h"
 #include "bench/ServedGame.h"
 #include "core/AssetUtility.h"
@@ -97,7 +95,7 @@ void Replays() {
     ServedGame game(Clock::Mode::Stepped, ShortenChapter, Path(REELPATH_GAME_DIR) / "../videos");
     Driver& driver = game.GetDriver();
     Playthrough playthrough(game);
-    std::vector<double> resident;
+    std::vector<double> held;
     driver.Click("MenuForm:BtnList/Btn_Start");
     for (int run = 0; run < kPlaythroughs; ++run) {
         if (run > 0) {
@@ -107,18 +105,16 @@ void Replays() {
             driver.Click("StorylineForm:**/Node/101/BigNode/Pic");
         }
         playthrough.FromTheFirstStoryToTheMap();
-        const double held = ResidentMegabytes();
-        // What the allocator holds free in the threads' arenas comes and goes with the decoders' timing.
-        malloc_trim(0);
-        resident.push_back(ResidentMegabytes());
+        const double resident = ResidentMegabytes();
+        held.push_back(HeldMegabytes());
         fmt::print("    after playthrough {}: {:.1f} MB, {:.1f} MB once the allocator's free pages are returned\n",
-                   run + 1, held, resident.back());
-        if (run == 0) Note("memory after the first playthrough of a chapter", held, "MB");
-        if (run + 1 == kPlaythroughs) Note(fmt::format("memory after the {}th", kPlaythroughs), held, "MB");
+                   run + 1, resident, held.back());
+        if (run == 0) Note("memory after the first playthrough of a chapter", resident, "MB");
+        if (run + 1 == kPlaythroughs) Note(fmt::format("memory after the {}th", kPlaythroughs), resident, "MB");
     }
     Note(fmt::format("memory growth, 2nd to {}th playthrough, free pages returned", kPlaythroughs),
-         resident.back() - resident[1], "MB");
-    Report("memory growth a playthrough, from the 2nd on (fitted line)", Slope(resident, 1), kGrowthMegabytes, "MB");
+         held.back() - held[1], "MB");
+    Report("memory growth a playthrough, from the 2nd on (fitted line)", Slope(held, 1), kGrowthMegabytes, "MB");
 }
 
 }  // namespace reelpath::bench

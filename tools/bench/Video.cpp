@@ -141,7 +141,7 @@ void ManyOpens(Cinema& cinema, const std::string& url) {
     const auto memoryAfter = [&](int opens) {
         for (int i = 0; i < opens; ++i) cinema.ShowFirstPicture(url);
         for (int i = 0; i < 30; ++i) cinema.engine.RunFrame();
-        return ResidentMegabytes();
+        return HeldMegabytes();
     };
     const double early = memoryAfter(20);
     Report("memory after 200 opens, over that after 20", memoryAfter(180) - early, 10, "MB");
