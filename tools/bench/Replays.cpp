@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/ServedGame.h"
 #include "core/AssetUtility.h"
+#include "engine/system/Background.h"
 #include "media/VideoUtility.h"
 #include "playtest/Widgets.h"
 
@@ -105,6 +106,8 @@ void Replays() {
             driver.Click("StorylineForm:**/Node/101/BigNode/Pic");
         }
         playthrough.FromTheFirstStoryToTheMap();
+        // The decoders of the clips left are taken down by other threads.
+        driver.WaitUntil([] { return !Background::Get().IsComputing(); }, "the decoders' end");
         const double resident = ResidentMegabytes();
         held.push_back(HeldMegabytes());
         fmt::print("    after playthrough {}: {:.1f} MB, {:.1f} MB once the allocator's free pages are returned\n",

@@ -8,6 +8,7 @@
 
 #include "bench/Bench.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Background.h"
 #include "engine/ui/Layout.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TestServer.h"
@@ -141,6 +142,10 @@ void ManyOpens(Cinema& cinema, const std::string& url) {
     const auto memoryAfter = [&](int opens) {
         for (int i = 0; i < opens; ++i) cinema.ShowFirstPicture(url);
         for (int i = 0; i < 30; ++i) cinema.engine.RunFrame();
+        // The decoders of the clips left are taken down by other threads.
+        for (const double start = WallSeconds(); Background::Get().IsComputing() && WallSeconds() - start < 5;) {
+            cinema.engine.RunFrame();
+        }
         return HeldMegabytes();
     };
     const double early = memoryAfter(20);
