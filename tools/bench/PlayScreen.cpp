@@ -133,7 +133,8 @@ void WholeClip(ServedGame& game, VideoPlayer& player) {
         const double before = ThreadCpuSeconds();
         game.GetEngine().RunFrame();
         work.push_back((ThreadCpuSeconds() - before) * 1000);
-        intervals.push_back((WallSeconds() - std::exchange(last, WallSeconds())) * 1000);
+        const double now = WallSeconds();
+        intervals.push_back((now - std::exchange(last, now)) * 1000);
         if (player.Location() != location) break;
         played = player.GetStatistics();
         worstLag = std::max(worstLag, std::abs(played.lagBehindSound.value_or(0)));
