@@ -1,7 +1,6 @@
 // Playback of a 10 s 1080p30 clip: its cost beside mpv's, the time to its first picture, and how smooth it is.
 
 #include <cstdlib>
-#include <fstream>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,9 +8,9 @@
 
 #include "bench/Bench.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Background.h"
 #include "engine/ui/Layout.h"
 #include "engine/video/VideoPlayer.h"
-#include "playtest/Ffmpeg.h"
 #include "support/TestServer.h"
 
 namespace reelpath::bench {
@@ -139,17 +138,15 @@ void Smoothness(Cinema& cinema, const std::string& url) {
     Report("largest distance of picture and sound", worstLag * 1000, 40, "ms");
 }
 
-double ResidentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * getpagesize() / (1 << 20);
-}
-
 void ManyOpens(Cinema& cinema, const std::string& url) {
     const auto memoryAfter = [&](int opens) {
         for (int i = 0; i < opens; ++i) cinema.ShowFirstPicture(url);
         for (int i = 0; i < 30; ++i) cinema.engine.RunFrame();
-        return ResidentMegabytes();
+        // The decoders of the clips left are taken down by other threads.
+        for (const double start = WallSeconds(); Background::Get().IsComputing() && WallSeconds() - start < 5;) {
+            cinema.engine.RunFrame();
+        }
+        return HeldMegabytes();
     };
     const double early = memoryAfter(20);
     Report("memory after 200 opens, over that after 20", memoryAfter(180) - early, 10, "MB");
@@ -168,10 +165,7 @@ void PlayInWindow(const std::string& clip) {
 
 void Video() {
     const TemporaryFolder data;
-    const std::string clip =
-        MakeWithFfmpeg(data / "clip.mp4",
-                       "-f lavfi -i testsrc2=s=1920x1080:r=30:d=10 -f lavfi -i sine=d=10 -c:v libx264 "
-                       "-b:v 6M -g 60 -pix_fmt yuv420p -movflags +faststart");
+    const std::string clip = MakeLargeClip(data / "clip.mp4");
     CompareWithMpv(clip);
 
     TestServer server;
