@@ -81,7 +81,8 @@ public:
         game->WaitClip("c1_ghost");
         game->SharedPlayer().Seek(7.8);
         game->WaitShown("PlayForm:**/btn_opt2");
-        game->Advance(0.5s);
+        // Wren's favor banner, which the seek has passed, has had its say.
+        game->WaitUntil([&] { return !game->IsShown("PlayForm:Overlays/Favor"); }, "the favor banner to go", 10s);
         Hold();
         Fits("PlayForm", "PlayForm-options", [&] { game->Hover("PlayForm:**/btn_opt2"); });
         Screen().Controls().SetPlayCtrlVisable(true);
@@ -212,7 +213,8 @@ public:
         }
         game->Open("ChapterEndForm", reply);
         game->WaitForm("ChapterEndForm");
-        game->Advance(8s);
+        // The clip, then the five bars one after another.
+        game->Advance(10s);
         Fits("ChapterEndForm", "ChapterEndForm");
     }
 
