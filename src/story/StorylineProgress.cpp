@@ -18,6 +18,8 @@ namespace reelpath {
 namespace {
 
 constexpr int kChapterNumberWord = 34;
+// "{0}： {1}", the chapter's number and name, with each language's own colon.
+constexpr int kHeadingWord = 1704;
 
 void SetSprite(SceneObject& mark, std::string_view path, const std::string& sprite) {
     if (sprite.empty()) return;
@@ -38,8 +40,8 @@ StorylineProgress::StorylineProgress(UGuiForm& form, Claim claim)
 void StorylineProgress::SetProgress(int chapterId) {
     const DRChapter* chapter = FindRow<DRChapter>(chapterId);
     const std::string name = chapter ? LocalizationExtension::LoadLanguage(chapter->chaptername) : std::string();
-    chapterNameText->SetText(fmt::format(
-        "{}： {}", LocalizationExtension::FormatWord(kChapterNumberWord, UIUtility::GetNumberLanguage(chapterId)),
+    chapterNameText->SetText(LocalizationExtension::FormatWord(
+        kHeadingWord, LocalizationExtension::FormatWord(kChapterNumberWord, UIUtility::GetNumberLanguage(chapterId)),
         name));
 
     const PlayerDataModel& model = PlayerDataModel::Instance();

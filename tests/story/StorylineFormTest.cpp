@@ -48,7 +48,7 @@ TEST_F(StorylineForm_, OpeningAsksForTheChapterAndTheFavorAndDrawsTheReachedStor
               Vec2(Widgets::Find("StorylineForm:Scroll View/Viewport").Rect().Width(), 840));
 
     EXPECT_EQ(game->Text("StorylineForm:**/Precent/Value"), "50%");
-    EXPECT_EQ(game->Text("StorylineForm:Progress/Name"), "Chapter One： The Key");
+    EXPECT_EQ(game->Text("StorylineForm:Progress/Name"), "Chapter One: The Key");
     EXPECT_FALSE(game->IsShown("StorylineForm:Progress/Precent/Mark0/Undone"));
     EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark1/Finished"));
     EXPECT_TRUE(game->IsShown("StorylineForm:Progress/Precent/Mark2/Reward"));
