@@ -86,7 +86,8 @@ protected:
         game.reset();
         program.reset();
         localServer.reset();
-        for (const char* name : {"SECRET_BACKEND", "SECRET_FILE_TEST_PATH", "SECRET_FILE_TEST_PASSWORD"}) unsetenv(name);
+        for (const char* name : {"SECRET_BACKEND", "SECRET_FILE_TEST_PATH", "SECRET_FILE_TEST_PASSWORD"})
+            unsetenv(name);
     }
 
     static bool IsOpen(std::string_view form) { return Widgets::TryFindForm(form) != nullptr; }
@@ -141,9 +142,7 @@ protected:
     void NoteForms() {
         for (std::string& name : game->Forms()) seen.insert(std::move(name));
     }
-    void Picture(std::string_view name) {
-        KeepScreenshot(game->Screenshot(), fmt::format("whole-{}", name));
-    }
+    void Picture(std::string_view name) { KeepScreenshot(game->Screenshot(), fmt::format("whole-{}", name)); }
 
     // ---- Front end ----
 
@@ -188,8 +187,7 @@ protected:
             const DRDrama& drama = *Current();
             if (drama.storyId == until) return;
             PlayDrama(drama, plan);
-            Until([&] { return AtAnEnd() || Current() != &drama; }, fmt::format("the end of drama {}", drama.Id),
-                  40s);
+            Until([&] { return AtAnEnd() || Current() != &drama; }, fmt::format("the end of drama {}", drama.Id), 40s);
         }
         throw Error("the story does not come to an end");
     }
@@ -240,8 +238,6 @@ protected:
             const double before = player.Time();
             Key("D");
             game->Step(2);
-            std::cerr << "DEBUG D " << before << " -> " << player.Time() << " of " << player.Duration() << " "
-                      << player.IsPlaying() << testing::PrintToString(game->Forms()) << "\n";
             if (player.Location() != clip || player.Time() > before + kMoreThanTwoFrames || !player.IsPlaying()) return;
             Pass(0.3s);
         }
@@ -435,26 +431,14 @@ protected:
     // Drags the scroll view until the widget lies on screen, then clicks it.
     void Reach(const std::string& widget, const std::string& scrollView) {
         constexpr float kLongestDrag = 400;
-        for (int drags = 0; drags < 12; ++drags) {
-            game->Step();
-            try {
-                Widgets::PointToReach(widget);
-                return Press(widget);
-            } catch (const Error&) {
-            }
-            const Box box = Widgets::ScreenBox(Widgets::Find(widget));
-            std::cerr << "DEBUG reach " << widget << " " << box.min.x << "," << box.min.y << " " << box.max.x << ","
-                      << box.max.y << testing::PrintToString(game->Forms()) << "\n";
-            try {
-                Widgets::PointToReach(widget);
-            } catch (const Error& e) {
-                std::cerr << "DEBUG because " << e.what() << "\n";
-                Picture("reach");
-                std::cerr << "DEBUG chapters " << Model().IsChapterUnlock(6) << Model().IsChapterUnlock(7) << "\n";
-            }
-            const Vec2 centre = (box.min + box.max) / 2.f;
-            const Vec2 off = Vec2(kScreen.x, kScreen.y) / 2.f - centre;
+        constexpr int kMostDrags = 12;
+        for (int drags = 0; drags < kMostDrags; ++drags) {
             ClosePopUps();
+            const SceneObject& object = Widgets::Find(widget);
+            if (!Widgets::IsVisible(object)) throw Error("{} is hidden", widget);
+            const Vec2 centre = Widgets::ScreenBox(object).Center();
+            if (Box{{0, 0}, Vec2(kScreen.x, kScreen.y)}.Contains(centre)) return Click(widget);
+            const Vec2 off = Vec2(kScreen.x, kScreen.y) / 2.f - centre;
             game->Drag(scrollView, glm::clamp(Vec2(off.x, -off.y), Vec2(-kLongestDrag), Vec2(kLongestDrag)));
             Pass(0.5s);
         }

@@ -11,12 +11,27 @@ using namespace testing;
 
 // Every form that a player can reach. The set-up questions, the cloud-gaming settings, the loading screen and the CS
 // result belong to builds for other platforms, and no screen of this one opens them.
-const std::set<std::string> kReachable = {
-    "LaunchForm",      "LoginForm",         "MenuForm",         "PlayForm",         "StorylineForm",
-    "ChapterForm",     "ChapterEndForm",    "EndingForm",       "ChatForm",         "MemoryForm",
-    "PlayVideoForm",   "FavorLevelUpForm",  "AchievementReachForm", "OptUnlockTipsForm", "PhotoPreviewForm",
-    "RewardGetForm",   "TitbitsTipsForm",   "FavorEventForm",   "SettingForm",      "LoadingUIForm",
-    "DialogForm"};
+const std::set<std::string> kReachable = {"LaunchForm",
+                                          "LoginForm",
+                                          "MenuForm",
+                                          "PlayForm",
+                                          "StorylineForm",
+                                          "ChapterForm",
+                                          "ChapterEndForm",
+                                          "EndingForm",
+                                          "ChatForm",
+                                          "MemoryForm",
+                                          "PlayVideoForm",
+                                          "FavorLevelUpForm",
+                                          "AchievementReachForm",
+                                          "OptUnlockTipsForm",
+                                          "PhotoPreviewForm",
+                                          "RewardGetForm",
+                                          "TitbitsTipsForm",
+                                          "FavorEventForm",
+                                          "SettingForm",
+                                          "LoadingUIForm",
+                                          "DialogForm"};
 
 constexpr char kMemory[] = "MemoryForm";
 
@@ -25,12 +40,20 @@ protected:
     // The first time through: Wren is courted enough in chapter 2 that her option in chapter 5 is open; every prompt is
     // hit and every counter reached; the last chapter tries the option that an achievement still locks, then keeps the
     // key.
+    int endings = 0;
     const Plan firstTime{.options = {{2011, 3}, {7011, 2}}, .lockedFirst = {{7011, 3}}};
 
     void ChooseTab(std::string_view tab, std::string_view page) {
         Press(fmt::format("MemoryForm:Tabs/{}", tab));
         Until([&] { return Shown(page) && !IsOpen("LoadingUIForm"); }, page);
         Pass(1.5s);
+    }
+    // The ending screen, of that kind, with its way back.
+    void AtTheEnding(std::string_view kind) {
+        ASSERT_TRUE(IsOpen("EndingForm"));
+        WaitShown("EndingForm:Other/Btn_Storyline", 10s);
+        EXPECT_TRUE(Shown(fmt::format("EndingForm:Big/{}", kind))) << kind;
+        ++endings;
     }
     void ToTheMapFromTheChapterEnd() {
         WaitShown("ChapterEndForm:Btn_Return", 10s);
@@ -75,8 +98,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
         NextChapter();
     }
     PlayOn(firstTime);
-    ASSERT_TRUE(IsOpen("EndingForm"));
-    WaitShown("EndingForm:Other/Btn_Storyline", 10s);
+    ASSERT_NO_FATAL_FAILURE(AtTheEnding("PerfectEndingName"));
     Picture("ending-perfect");
     ClosePopUps();
     Press("EndingForm:Other/Btn_Storyline");
@@ -117,8 +139,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     ClickNode(402);
     WaitOpen("PlayForm");
     PlayOn({.options = {{4081, 2}}, .hits = false});
-    ASSERT_TRUE(IsOpen("EndingForm"));
-    WaitShown("EndingForm:Other/Btn_Storyline", 10s);
+    ASSERT_NO_FATAL_FAILURE(AtTheEnding("FateEndingName"));
     Picture("ending-fate");
     ClosePopUps();
     Press("EndingForm:Other/Btn_Storyline");
@@ -144,17 +165,16 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
 
     // ---- Chapter 7: the last train, then from its map the reel that runs on, which the waltz has unlocked.
     PlayOn({.options = {{7011, 1}}});
-    ASSERT_TRUE(IsOpen("EndingForm"));
-    WaitShown("EndingForm:Other/Btn_Storyline", 10s);
+    ASSERT_NO_FATAL_FAILURE(AtTheEnding("FateEndingName"));
     Press("EndingForm:Other/Btn_Storyline");
     OnTheMap();
     ClickNode(701);
     WaitOpen("PlayForm");
     PlayOn({.options = {{7011, 3}}});
-    ASSERT_TRUE(IsOpen("EndingForm"));
-    WaitShown("EndingForm:Other/Btn_Storyline", 10s);
+    ASSERT_NO_FATAL_FAILURE(AtTheEnding("HiddenEndingName"));
     Picture("ending-hidden");
 
+    EXPECT_EQ(endings, 4);
     std::vector<int> unplayed;
     for (const DRStory& story : Table<DRStory>().GetAllDataRows()) {
         if (!Model().IsStoryPassed(story.Id)) unplayed.push_back(story.Id);
