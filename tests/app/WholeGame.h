@@ -71,7 +71,9 @@ protected:
     static constexpr char kPassword[] = "Lantern-30";
 
     WholeGame() {
-        // The saved password goes to a keyring in a file, as no desktop's keyring runs here.
+        // The saved password goes to a keyring in a file, as no desktop's keyring runs here. libsecret keeps the first
+        // that it opens for the whole process, so the file outlives the test.
+        static const TemporaryFolder keyring;
         setenv("SECRET_BACKEND", "file", 1);
         setenv("SECRET_FILE_TEST_PATH", (keyring / "test.keyring").c_str(), 1);
         setenv("SECRET_FILE_TEST_PASSWORD", "for tests", 1);
@@ -218,9 +220,10 @@ protected:
     }
 
     // A story passed before may be skipped with the player's own key. The first time through, the forward controls
-    // are off; the clips run 8 to 10 seconds each and stream at no more than real time, so that the hundred-odd first
-    // showings of a whole playthrough would take a quarter of an hour, and a half under the sanitizers. So the shared
-    // player is sent to just before the end, past every trigger of the clip, which fire in any later second.
+    // are off; the clips run 8 to 10 seconds each and stream at no more than real time, so that the eighty-odd first
+    // showings of a whole playthrough would take a quarter of an hour by themselves. So the shared player is sent to
+    // just before the end, past every trigger of the clip, which fire in any later second. Timed prompts, chats and
+    // the clues' own clips are left to play, as they need the clip's time to pass.
     void ToTheEnd(bool passed) {
         ClosePopUps();
         if (passed) return SkipForward();
@@ -474,7 +477,6 @@ protected:
 
     static constexpr int kVideoClue = 2;
 
-    TemporaryFolder keyring;
     TemporaryFolder serverData;
     std::optional<LocalServer> localServer;
     StrictLog strictLog;
