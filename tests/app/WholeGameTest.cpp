@@ -9,8 +9,8 @@ namespace {
 
 using namespace testing;
 
-// Every form that a player can reach. The set-up questions, the cloud-gaming settings, the loading screen and the CS
-// result belong to builds for other platforms, and no screen of this one opens them.
+// Every form that a player can reach. No screen opens the set-up questions, the cloud-gaming settings, the loading
+// screen or the CS result, so they are not among them.
 const std::set<std::string> kReachable = {"LaunchForm",
                                           "LoginForm",
                                           "MenuForm",
@@ -37,10 +37,11 @@ constexpr char kMemory[] = "MemoryForm";
 
 class WholeGameTest : public WholeGame {
 protected:
+    // The ending screens seen.
+    int endings = 0;
     // The first time through: Wren is courted enough in chapter 2 that her option in chapter 5 is open; every prompt is
     // hit and every counter reached; the last chapter tries the option that an achievement still locks, then keeps the
     // key.
-    int endings = 0;
     const Plan firstTime{.options = {{2011, 3}, {7011, 2}}, .lockedFirst = {{7011, 3}}};
 
     void ChooseTab(std::string_view tab, std::string_view page) {
@@ -100,7 +101,6 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     PlayOn(firstTime);
     ASSERT_NO_FATAL_FAILURE(AtTheEnding("PerfectEndingName"));
     Picture("ending-perfect");
-    ClosePopUps();
     Press("EndingForm:Other/Btn_Storyline");
     OnTheMap();
 
