@@ -55,6 +55,14 @@ int LocalServer::Stop(int signal) {
     return status;
 }
 
+void LocalServer::Pause() const {
+    if (process_ == 0 || kill(process_, SIGSTOP) != 0) throw Error("the server is not running");
+}
+
+void LocalServer::Resume() const {
+    if (process_ == 0 || kill(process_, SIGCONT) != 0) throw Error("the server is not running");
+}
+
 void LocalServer::Start() {
     if (process_ != 0) throw Error("the server is running already");
     const std::string port = std::to_string(port_);
