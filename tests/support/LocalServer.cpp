@@ -57,6 +57,11 @@ int LocalServer::Stop(int signal) {
 
 void LocalServer::Pause() const {
     if (process_ == 0 || kill(process_, SIGSTOP) != 0) throw Error("the server is not running");
+    // Its threads go on until the last of them has taken the signal, which a busy machine can put off.
+    int status = 0;
+    if (waitpid(process_, &status, WUNTRACED) != process_ || !WIFSTOPPED(status)) {
+        throw Error("the server did not stop");
+    }
 }
 
 void LocalServer::Resume() const {
