@@ -1,5 +1,6 @@
 // The game and the local server each as a process of its own, as a player's machine runs them, killed in the middle of
 // a story and started again on the same folders.
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -105,7 +106,7 @@ protected:
     // A returning player on a machine with a keyring finds the account filled in; without one, types it again.
     enum class Keyring { Kept, None };
 
-    ~KillAndRestart() override {
+    void TearDown() override {
         if (game && game->IsRunning()) ExpectNoErrors();
     }
 
