@@ -55,6 +55,19 @@ int LocalServer::Stop(int signal) {
     return status;
 }
 
+void LocalServer::Pause() const {
+    if (process_ == 0 || kill(process_, SIGSTOP) != 0) throw Error("the server is not running");
+    // Its threads go on until the last of them has taken the signal, which a busy machine can put off.
+    int status = 0;
+    if (waitpid(process_, &status, WUNTRACED) != process_ || !WIFSTOPPED(status)) {
+        throw Error("the server did not stop");
+    }
+}
+
+void LocalServer::Resume() const {
+    if (process_ == 0 || kill(process_, SIGCONT) != 0) throw Error("the server is not running");
+}
+
 void LocalServer::Start() {
     if (process_ != 0) throw Error("the server is running already");
     const std::string port = std::to_string(port_);

@@ -28,6 +28,9 @@ public:
     int Stop(int signal);
     // Again, on the same port.
     void Start();
+    // Freezes it with SIGSTOP, once every thread has stopped, so that requests wait unread; and lets it go on.
+    void Pause() const;
+    void Resume() const;
 
 private:
     Path gameFolder_;
