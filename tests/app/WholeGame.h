@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 
@@ -17,44 +16,6 @@
 #include "support/LocalServer.h"
 
 namespace reelpath {
-
-// Takes the log over from LogWatch for as long as it lives, and at its end fails the test for every warning or error
-// that the test did not take.
-class StrictLog {
-public:
-    StrictLog() {
-        Log::Redirect([this](Log::Level level, std::string_view text) {
-            const std::scoped_lock lock(mutex_);
-            messages_.push_back({level, std::string(text)});
-        });
-    }
-    StrictLog(const StrictLog&) = delete;
-    ~StrictLog() {
-        Log::Redirect({});
-        for (const auto& [level, text] : messages_) {
-            if (level >= Log::Level::Warning) ADD_FAILURE() << "an unexpected warning or error was logged: " << text;
-        }
-        if (!testing::Test::HasFailure()) return;
-        for (const auto& message : messages_) std::cerr << "log: " << message.text << '\n';
-    }
-
-    // Removes the warnings and errors that hold `text`, and counts them.
-    int Take(std::string_view text) {
-        const std::scoped_lock lock(mutex_);
-        return static_cast<int>(std::erase_if(messages_, [&](const Message& message) {
-            return message.level >= Log::Level::Warning && message.text.find(text) != std::string::npos;
-        }));
-    }
-
-private:
-    struct Message {
-        Log::Level level;
-        std::string text;
-    };
-
-    std::mutex mutex_;
-    std::vector<Message> messages_;
-};
 
 class WholeGame : public UnstartedGameTest {
 protected:
@@ -77,6 +38,7 @@ protected:
         setenv("SECRET_BACKEND", "file", 1);
         setenv("SECRET_FILE_TEST_PATH", (keyring / "test.keyring").c_str(), 1);
         setenv("SECRET_FILE_TEST_PASSWORD", "for tests", 1);
+        log.FailOnWarnings();
         for (const char* form : {"LaunchForm", "LoginForm", "MenuForm"}) UseRealForm(form);
         options.engine.window.size = kScreen;
         localServer.emplace(gameFolder.Get(), serverData.Get());
@@ -479,7 +441,6 @@ protected:
 
     TemporaryFolder serverData;
     std::optional<LocalServer> localServer;
-    StrictLog strictLog;
     std::set<std::string> seen;
     bool previewed = false;
 };

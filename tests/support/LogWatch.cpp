@@ -16,7 +16,7 @@ LogWatch::LogWatch() {
 LogWatch::~LogWatch() {
     Log::Redirect({});
     for (const auto& [level, text] : messages_) {
-        if (level >= Log::Level::Error) ADD_FAILURE() << "an unexpected error was logged: " << text;
+        if (level >= failFrom_) ADD_FAILURE() << "an unexpected message was logged: " << text;
     }
     if (!testing::Test::HasFailure()) return;
     for (const Message& message : messages_) std::cerr << "log: " << message.text << '\n';

@@ -16,6 +16,8 @@ public:
 
     // Removes the messages that hold `text`, at any level, and counts them.
     int Take(std::string_view text);
+    // From now on a warning that the test does not take fails it too.
+    void FailOnWarnings() { failFrom_ = Log::Level::Warning; }
 
 private:
     struct Message {
@@ -25,6 +27,7 @@ private:
 
     std::mutex mutex_;
     std::vector<Message> messages_;
+    Log::Level failFrom_ = Log::Level::Error;
 };
 
 }  // namespace reelpath
