@@ -1,6 +1,7 @@
 // Collects the log while it lives, and at its end fails the test for every error that the test did not take.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ public:
 
     // Removes the messages that hold `text`, at any level, and counts them.
     int Take(std::string_view text);
+    // Is also told of each message, on the thread that logs it.
+    void Observe(std::function<void(std::string_view)> observer);
 
 private:
     struct Message {
@@ -25,6 +28,7 @@ private:
 
     std::mutex mutex_;
     std::vector<Message> messages_;
+    std::function<void(std::string_view)> observer_;
 };
 
 }  // namespace reelpath
