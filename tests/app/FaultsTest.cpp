@@ -101,7 +101,7 @@ SaveShown SaveOf(const PlayerDataModel& model) {
     return save;
 }
 
-class Faults : public UnstartedGameTest, public testing::WithParamInterface<Fault> {
+class Faults : public UnstartedGameTest, public testing::WithParamInterface<std::tuple<Fault, int>> {
 protected:
     // Stopped a play at the step whose request has failed.
     struct Struck {};
@@ -274,6 +274,8 @@ protected:
     void BeginTheNextChapter() {
         // The buttons fade in after the chapter's last clip.
         game->Advance(kChapterEndButtons);
+        CloseThePopUps();
+        AwaitShown("ChapterEndForm:Btn_Next");
         game->Click("ChapterEndForm:Btn_Next");
         AwaitClip("c2_gloria");
         AwaitIdle();
@@ -421,7 +423,9 @@ protected:
             if (IsOut()) return true;
             const std::vector<std::string> forms = game->Forms();
             const std::string top = forms.empty() ? "" : forms.back();
-            if (top == "LaunchForm") {
+            if (top.empty()) {
+                // Between the sign-in and the menu the game waits for the save, with nothing to press.
+            } else if (top == "LaunchForm") {
                 std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
             } else if (const auto way = WayBackFrom(top)) {
                 game->Click(*way);
@@ -522,24 +526,34 @@ private:
     bool isRecovering_ = false;
 };
 
+// Each case takes every fifth call, so that the cases can run side by side.
+constexpr int kSlices = 5;
+
 TEST_P(Faults, EachCallFailingLeavesAWayBackAndTheSaveOfTheServer) {
+    const auto [fault, slice] = GetParam();
     ASSERT_NO_FATAL_FAILURE(Play(std::nullopt));
     std::vector<std::string> calls;
     for (const std::string& call : gate->Calls()) {
         if (std::ranges::find(calls, call) == calls.end()) calls.push_back(call);
     }
+    // By name, since requests that go together may arrive in either order.
+    std::ranges::sort(calls);
     fmt::print("{} calls: {}\n", calls.size(), fmt::join(calls, " "));
-    for (const std::string& call : calls) {
-        SCOPED_TRACE(fmt::format("{} failing: {}", call, FaultName(GetParam())));
-        Play(std::pair{call, GetParam()});
+    for (size_t k = slice; k < calls.size(); k += kSlices) {
+        SCOPED_TRACE(fmt::format("{} failing: {}", calls[k], FaultName(fault)));
+        Play(std::pair{calls[k], fault});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Faults,
-                         testing::Values(Fault::Refused, Fault::Cut, Fault::Unauthorized, Fault::TooManyRequests,
-                                         Fault::ServerError, Fault::Garbage, Fault::ExpiredToken, Fault::UnknownCode,
-                                         Fault::Late),
-                         [](const auto& info) { return std::string(FaultName(info.param)); });
+                         testing::Combine(testing::Values(Fault::Refused, Fault::Cut, Fault::Unauthorized,
+                                                          Fault::TooManyRequests, Fault::ServerError, Fault::Garbage,
+                                                          Fault::ExpiredToken, Fault::UnknownCode, Fault::Late),
+                                          testing::Range(0, kSlices)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", FaultName(std::get<0>(info.param)),
+                                                std::get<1>(info.param) + 1);
+                         });
 
 }  // namespace
 }  // namespace reelpath
