@@ -8,8 +8,13 @@ namespace reelpath {
 
 LogWatch::LogWatch() {
     Log::Redirect([this](Log::Level level, std::string_view text) {
-        const std::scoped_lock lock(mutex_);
-        messages_.push_back({level, std::string(text)});
+        std::function<void(std::string_view)> observer;
+        {
+            const std::scoped_lock lock(mutex_);
+            messages_.push_back({level, std::string(text)});
+            observer = observer_;
+        }
+        if (observer) observer(text);
     });
 }
 
@@ -20,6 +25,11 @@ LogWatch::~LogWatch() {
     }
     if (!testing::Test::HasFailure()) return;
     for (const Message& message : messages_) std::cerr << "log: " << message.text << '\n';
+}
+
+void LogWatch::Observe(std::function<void(std::string_view)> observer) {
+    const std::scoped_lock lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 int LogWatch::Take(std::string_view text) {

@@ -1,6 +1,7 @@
 // Collects the log while it lives, and at its end fails the test for every error that the test did not take.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     int Take(std::string_view text);
     // From now on a warning that the test does not take fails it too.
     void FailOnWarnings() { failFrom_ = Log::Level::Warning; }
+    // Is also told of each message, on the thread that logs it.
+    void Observe(std::function<void(std::string_view)> observer);
 
 private:
     struct Message {
@@ -28,6 +31,7 @@ private:
     std::mutex mutex_;
     std::vector<Message> messages_;
     Log::Level failFrom_ = Log::Level::Error;
+    std::function<void(std::string_view)> observer_;
 };
 
 }  // namespace reelpath

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <utility>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -100,34 +101,47 @@ std::string LoopbackListener::Certificate() {
 }
 
 LoopbackListener::LoopbackListener(bool secure, Serve serve) : serve_(std::move(serve)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto* any = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (bind(socket_, any, size) != 0 || listen(socket_, SOMAXCONN) != 0 || getsockname(socket_, any, &size) != 0) {
-        close(socket_);
-        throw Error("cannot listen on loopback");
-    }
-    port_ = ntohs(address.sin_port);
-
     if (secure) {
         tls_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_set_options(tls_, SSL_OP_IGNORE_UNEXPECTED_EOF);
         SSL_CTX_use_certificate(tls_, TheIdentity().certificate.get());
         SSL_CTX_use_PrivateKey(tls_, TheIdentity().key.get());
     }
-    acceptor_ = std::thread([this] { Accept(); });
+    Listen();
 }
 
 LoopbackListener::~LoopbackListener() {
-    shutdown(socket_, SHUT_RDWR);
-    acceptor_.join();
-    close(socket_);
+    Refuse();
     CloseConnections();
     for (Connection& connection : connections_) connection.thread_.join();
     SSL_CTX_free(tls_);
+}
+
+void LoopbackListener::Refuse() {
+    if (socket_ < 0) return;
+    shutdown(socket_, SHUT_RDWR);
+    acceptor_.join();
+    close(std::exchange(socket_, -1));
+}
+
+void LoopbackListener::Listen() {
+    if (socket_ >= 0) return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port_));
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The connections that it closed may still hold the port.
+    const int on = 1;
+    setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (bind(socket_, any, size) != 0 || listen(socket_, SOMAXCONN) != 0 || getsockname(socket_, any, &size) != 0) {
+        close(std::exchange(socket_, -1));
+        throw Error("cannot listen on loopback");
+    }
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { Accept(); });
 }
 
 void LoopbackListener::CloseConnections() {

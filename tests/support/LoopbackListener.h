@@ -52,6 +52,10 @@ public:
     ~LoopbackListener();
 
     int Port() const { return port_; }
+    // Stops listening, so that a client that connects is refused, and the open connections go on. Listen takes the
+    // same port again.
+    void Refuse();
+    void Listen();
     // Returns when the present connections are closed, so `serve` must not be waiting for anything else.
     void CloseConnections();
 

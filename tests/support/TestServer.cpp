@@ -255,6 +255,14 @@ void TestServer::CloseConnections() {
     parts_->Change([&] { parts_->closing = false; });
 }
 
+void TestServer::Refuse() {
+    parts_->listener.Refuse();
+}
+
+void TestServer::Listen() {
+    parts_->listener.Listen();
+}
+
 std::vector<ServerRequest> TestServer::Requests(std::string_view route) const {
     const std::scoped_lock lock(parts_->monitor->mutex);
     std::vector<ServerRequest> found;

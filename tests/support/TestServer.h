@@ -100,6 +100,9 @@ public:
     void ReleaseStalls();
     // Closes every open connection, as a server does with idle ones.
     void CloseConnections();
+    // While refusing, nothing listens on its port.
+    void Refuse();
+    void Listen();
 
     // In the order of their arrival, held ones included.
     std::vector<ServerRequest> Requests(std::string_view route = "") const;
