@@ -11,18 +11,20 @@ namespace reelpath {
 
 class LogWatch {
 public:
-    LogWatch();
-    ~LogWatch();
-
-    // Removes the messages that hold `text`, at any level, and counts them.
-    int Take(std::string_view text);
-
-private:
     struct Message {
         Log::Level level;
         std::string text;
     };
 
+    LogWatch();
+    ~LogWatch();
+
+    // Removes the messages that hold `text`, at any level, and counts them.
+    int Take(std::string_view text);
+    // Removes every message, for a test that judges the log as it goes.
+    std::vector<Message> TakeAll();
+
+private:
     std::mutex mutex_;
     std::vector<Message> messages_;
 };
