@@ -10,6 +10,7 @@
 #include <iostream>
 #include <random>
 #include <regex>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -47,8 +48,8 @@ constexpr size_t kLogLinesShown = 60;
 // How likely each kind of action is, out of their sum. Clicks on what leads on keep the play from staying at the start.
 enum class Kind { Onward, Widget, Point, Drag, Wheel, Key, Type, Wait };
 constexpr std::pair<Kind, int> kKinds[] = {
-    {Kind::Onward, 14}, {Kind::Widget, 34}, {Kind::Point, 8}, {Kind::Drag, 8},
-    {Kind::Wheel, 4},   {Kind::Key, 14},    {Kind::Type, 6},  {Kind::Wait, 12},
+    {Kind::Onward, 20}, {Kind::Widget, 30}, {Kind::Point, 8}, {Kind::Drag, 8},
+    {Kind::Wheel, 4},   {Kind::Key, 12},    {Kind::Type, 6},  {Kind::Wait, 12},
 };
 
 // What leads on: the intro's skip, the sign-in, the menu's start, a story's options and skips, and the buttons that
@@ -56,11 +57,13 @@ constexpr std::pair<Kind, int> kKinds[] = {
 const std::regex kOnward(
     R"(LaunchForm:Btn_Skip|LoginForm:Login/btn_platform|MenuForm:BtnList/Btn_Start|PlayForm:.*btn_opt\d|)"
     R"(PlayForm:.*(btn_SkipForward|btn_clue_end)|.*:.*ButtonConfirm)");
-// What ends the play or erases the save is passed over three times in four, so that the play gets somewhere.
-const std::regex kDrastic(R"(MenuForm:.*(Btn_EndGame|ButtonClear))");
-constexpr double kDrasticChance = 0.25;
-// What closes or leaves a screen, for the way home.
-const std::regex kWayOut(R"(.*:(.*/)?(btn_?close|btn_?return|btn_back|buttoncancel|buttonconfirm|btn_set)$)",
+// What ends the play, erases the save, or sets a story back or aside is passed over three times in four, so that the
+// play gets somewhere.
+const std::regex kSetback(
+    R"(MenuForm:.*(Btn_EndGame|ButtonClear)|PlayForm:Controls/(btn_Close|btn_Set|PlayCtrl/(btn_skipback|btn_back5s)))");
+constexpr double kSetbackChance = 0.25;
+// What closes or leaves a screen, or skips the intro, for the way home.
+const std::regex kWayOut(R"(.*:(.*/)?(btn_?close|btn_?return|btn_back|button(cancel|confirm)|btn_skip)$)",
                          std::regex::icase);
 
 constexpr const char* kKeys[] = {"Escape", "Space",  "A",      "D",      "Left",   "Right",     "1",      "2",
@@ -176,7 +179,7 @@ protected:
         }
         std::vector<Target> targets = Targets();
         std::erase_if(targets,
-                      [&](const Target& target) { return Matches(kDrastic, target.name) && !Chance(kDrasticChance); });
+                      [&](const Target& target) { return Matches(kSetback, target.name) && !Chance(kSetbackChance); });
         std::vector<const Target*> onward;
         for (const Target& target : targets) {
             if (Matches(kOnward, target.name)) onward.push_back(&target);
@@ -253,7 +256,9 @@ protected:
 
     template <class... Args>
     void Note(fmt::format_string<Args...> format, Args&&... args) {
-        std::string line = fmt::format("#{} [{}] {}", action_, fmt::join(game->Forms(), " "),
+        const std::vector<std::string> forms = game->Forms();
+        formsSeen_.insert(forms.begin(), forms.end());
+        std::string line = fmt::format("#{} [{}] {}", action_, fmt::join(forms, " "),
                                        fmt::format(format, std::forward<Args>(args)...));
         if (verbose_) std::cerr << line << '\n';
         actions_.push_back(std::move(line));
@@ -304,9 +309,7 @@ protected:
             RestartIfQuit();
             if (IsHome()) return true;
             std::vector<Target> targets = Targets();
-            std::erase_if(targets, [](const Target& target) {
-                return !Matches(kWayOut, target.name) && !Matches(kOnward, target.name);
-            });
+            std::erase_if(targets, [](const Target& target) { return !Matches(kWayOut, target.name); });
             if (step % 2 == 0 || targets.empty()) {
                 Note("home: key Escape");
                 game->Key("Escape");
@@ -331,6 +334,7 @@ protected:
     int faults_ = 0;
     bool verbose_ = false;
     bool keepGoing_ = false;
+    std::set<std::string> formsSeen_;
     std::deque<std::string> actions_;
     std::deque<std::string> logLines_;
 
@@ -380,7 +384,8 @@ TEST_F(RandomPlay, NothingThatAPlayerDoesBreaksTheGame) {
         Model() = {};
         Start();
     }
-    std::cerr << fmt::format("random play: {} actions, {} restarts, {} faults\n", count_, restarts_, faults_);
+    std::cerr << fmt::format("random play: {} actions, {} restarts, {} faults; seen: {}\n", count_, restarts_, faults_,
+                             fmt::join(formsSeen_, " "));
 }
 
 }  // namespace
