@@ -69,7 +69,7 @@ const std::regex kWayOut(R"(.*:(.*/)?(btn_?close|btn_?return|btn_back|button(can
 constexpr const char* kKeys[] = {"Escape", "Space",  "A",      "D",      "Left",   "Right",     "1",      "2",
                                  "3",      "4",      "5",      "Return", "Tab",    "Backspace", "Delete", "Home",
                                  "End",    "Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Shift+Left"};
-// Text that would do harm if it were read as markup, a format or a path, besides the account of the one-click sign-in.
+// Text that would do harm if it were read as markup, a format, a query or a path, and an account's name and password.
 constexpr const char* kTexts[] = {
     "<color=red>{0}%s",
     "{}",
@@ -88,9 +88,6 @@ constexpr const char* kTexts[] = {
 };
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 <>{}%=/#&;";
 constexpr int kLongestRandomText = 40;
-
-// What random input honestly causes, each with its reason.
-const std::vector<std::regex> kExpectedErrors = {};
 
 // A widget's name as the driver writes it: its form and its path below that.
 std::string NameOf(const SceneObject& form, const SceneObject& object) {
@@ -146,10 +143,11 @@ protected:
 
     template <class T>
     T Uniform(T low, T high) {
-        if constexpr (std::is_integral_v<T>)
+        if constexpr (std::is_integral_v<T>) {
             return std::uniform_int_distribution<T>(low, high)(random_);
-        else
+        } else {
             return std::uniform_real_distribution<T>(low, high)(random_);
+        }
     }
     bool Chance(double chance) { return Uniform(0.0, 1.0) < chance; }
     template <class Range>
@@ -275,12 +273,10 @@ protected:
         ++restarts_;
     }
 
-    // Takes the log since the last time, and keeps the first error that random input does not explain.
+    // Takes the log since the last time, and keeps the first error: nothing that a player does may log one.
     void ReadLog() {
         for (auto& [level, text] : log.TakeAll()) {
-            const bool expected = std::ranges::any_of(
-                kExpectedErrors, [&](const std::regex& pattern) { return std::regex_search(text, pattern); });
-            if (level >= Log::Level::Error && !expected && !fault_) fault_ = "an unexpected error was logged: " + text;
+            if (level >= Log::Level::Error && !fault_) fault_ = "an error was logged: " + text;
             logLines_.push_back(std::move(text));
             if (logLines_.size() > kLogLinesShown) logLines_.pop_front();
         }
