@@ -121,6 +121,12 @@ void MemoryForm::CleanUp() {
     CloseLoading();
 }
 
+void MemoryForm::OnPause() {
+    UGuiForm::OnPause();
+    // A paused screen has no update in which to take its overlay away, and the overlay would cover the screen on top.
+    if (m_IsClose || loadingAsked_) CloseLoading();
+}
+
 void MemoryForm::OnUpdate(float, float) {
     if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
     if (m_IsClose && UIExtension::HasUIForm(UIFormId::LoadingUIForm)) {

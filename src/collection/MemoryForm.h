@@ -61,6 +61,7 @@ private:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClose(const UserData& userData) override;
+    void OnPause() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     void AddEvent();

@@ -292,6 +292,18 @@ TEST_F(MemoryFormTest, AnOverlayThatAPageAskedForGoesWithTheScreenEvenBeforeItCa
     EXPECT_FALSE(IsOpen("LoadingUIForm"));
 }
 
+// As when a badge is clicked in the same moment as Escape leaves for the chapter list: the book asks for its overlay,
+// and a whole screen covers it before the overlay comes.
+TEST_F(MemoryFormTest, AnOverlayThatComesAfterAScreenCoveredThisOneGoesAllTheSame) {
+    Open();
+    UIExtension::OpenUIForm(UIFormId::SettingForm);
+    Form().OpenLoading();
+    Form().RequestLoadingClose();
+    game->WaitForm("SettingForm");
+    game->Advance(1s);
+    EXPECT_FALSE(IsOpen("LoadingUIForm"));
+}
+
 TEST_F(MemoryFormTest, AScreenOpenedOnNoPageShowsTheFirstChosenPageAtOnce) {
     Open(UserDataArray{7, 2});
     game->Click(Tab(2));

@@ -1,6 +1,7 @@
 #include "support/LogWatch.h"
 
 #include <iostream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ int LogWatch::Take(std::string_view text) {
     const std::scoped_lock lock(mutex_);
     return std::erase_if(messages_,
                          [&](const Message& message) { return message.text.find(text) != std::string::npos; });
+}
+
+std::vector<LogWatch::Message> LogWatch::TakeAll() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(messages_, {});
 }
 
 }  // namespace reelpath

@@ -12,22 +12,24 @@ namespace reelpath {
 
 class LogWatch {
 public:
+    struct Message {
+        Log::Level level;
+        std::string text;
+    };
+
     LogWatch();
     ~LogWatch();
 
     // Removes the messages that hold `text`, at any level, and counts them.
     int Take(std::string_view text);
+    // Removes every message, for a test that judges the log as it goes.
+    std::vector<Message> TakeAll();
     // From now on a warning that the test does not take fails it too.
     void FailOnWarnings() { failFrom_ = Log::Level::Warning; }
     // Is also told of each message, on the thread that logs it.
     void Observe(std::function<void(std::string_view)> observer);
 
 private:
-    struct Message {
-        Log::Level level;
-        std::string text;
-    };
-
     std::mutex mutex_;
     std::vector<Message> messages_;
     Log::Level failFrom_ = Log::Level::Error;

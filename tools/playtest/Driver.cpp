@@ -62,8 +62,12 @@ void Driver::Hover(std::string_view widget) {
 }
 
 void Driver::Click(std::string_view widget) {
-    Hover(widget);
-    const Vec2 point = Input::Get().GetPointer().Position();
+    ClickAt(Widgets::PointToReach(widget));
+}
+
+void Driver::ClickAt(Vec2 point) {
+    SimulatedInput::Move(point);
+    Step();
     SimulatedInput::Press(point);
     Step();
     SimulatedInput::Release(point);
@@ -71,10 +75,14 @@ void Driver::Click(std::string_view widget) {
 }
 
 void Driver::Drag(std::string_view widget, Vec2 distance) {
+    DragAt(Widgets::PointToReach(widget), distance);
+}
+
+void Driver::DragAt(Vec2 from, Vec2 distance) {
     constexpr int kMoves = 12;
     constexpr int kRestingFrames = 20;  // so that letting go flings nothing
-    Hover(widget);
-    const Vec2 from = Input::Get().GetPointer().Position();
+    SimulatedInput::Move(from);
+    Step();
     const Vec2 to = from + Vec2(distance.x, -distance.y);
     SimulatedInput::Press(from);
     for (int move = 1; move <= kMoves; ++move) {

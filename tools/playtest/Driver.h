@@ -31,6 +31,9 @@ public:
     void Hover(std::string_view widget);
     // By pixels as a screenshot has them: x to the right, y down.
     void Drag(std::string_view widget, Vec2 distance);
+    // At a pixel, y up, on whatever is there.
+    void ClickAt(Vec2 point);
+    void DragAt(Vec2 point, Vec2 distance);
     // Replaces the field's text.
     void Type(std::string_view widget, std::string_view text);
     // By SDL's name of the key.

@@ -26,6 +26,18 @@ bool IsOnScreen(const SceneObject& object, Vec2 pixel) {
     return Box{{0, 0}, Window::Get().Size()}.Contains(pixel);
 }
 
+// Why a pointer at that point would miss the object, or nothing when it would reach it.
+std::optional<std::string> Obstacle(const SceneObject& object, Vec2 point) {
+    if (!IsVisible(object)) return "is hidden";
+    if (!IsOnScreen(object, point)) return "is off screen";
+    const SceneObject* hit = Compositor::Get().HitTest(point);
+    if (!hit) return "does not take the pointer";
+    // A caption is no hit target, and stands for the button that it is on.
+    const bool reached = hit->IsWithin(object) || (object.IsWithin(*hit) && hit->GetInParents<Interactive>());
+    if (!reached) return fmt::format("is covered by {}", hit->Path());
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<SceneObject*> OpenForms() {
@@ -81,15 +93,14 @@ Box ScreenBox(const SceneObject& object) {
 
 Vec2 PointToReach(std::string_view widget) {
     const SceneObject& object = Find(widget);
-    if (!IsVisible(object)) throw Error("{} is hidden", widget);
     const Vec2 point = ScreenBox(object).Center();
-    if (!IsOnScreen(object, point)) throw Error("{} is off screen", widget);
+    if (const auto obstacle = Obstacle(object, point)) throw Error("{} {}", widget, *obstacle);
+    return point;
+}
 
-    const SceneObject* hit = Compositor::Get().HitTest(point);
-    if (!hit) throw Error("{} does not take the pointer", widget);
-    // A caption is no hit target, and stands for the button that it is on.
-    const bool reached = hit->IsWithin(object) || (object.IsWithin(*hit) && hit->GetInParents<Interactive>());
-    if (!reached) throw Error("{} is covered by {}", widget, hit->Path());
+std::optional<Vec2> TryPointToReach(const SceneObject& object) {
+    const Vec2 point = ScreenBox(object).Center();
+    if (Obstacle(object, point)) return std::nullopt;
     return point;
 }
 

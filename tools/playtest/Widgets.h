@@ -4,6 +4,7 @@
 // any depth.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +31,7 @@ Box ScreenBox(const SceneObject& object);
 
 // The centre, when a pointer there reaches the widget. Throws an Error when it is hidden, covered or off screen.
 Vec2 PointToReach(std::string_view widget);
+// The same for an object at hand, with nothing in place of the Error.
+std::optional<Vec2> TryPointToReach(const SceneObject& object);
 
 }  // namespace reelpath::Widgets
