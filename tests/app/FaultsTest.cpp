@@ -201,6 +201,7 @@ protected:
             {"the maps", [&] { OnTheMaps(); }},
             {"the collection", [&] { InTheCollection(); }},
             {"the settings", [&] { InTheSettings(); }},
+            {"clear the save", [&] { ClearTheSave(); }},
             {"quit", [&] { QuitByHand(); }},
         };
     }
@@ -303,6 +304,13 @@ protected:
         game->Click("FavorEventForm:Bg/Horizontal/Slot_1");
         game->Click("FavorEventForm:Bg/BtnConfirm");
         AwaitIdle();
+        // The piano once more, which the line has passed: the game chooses it anew.
+        game->Click("StorylineForm:**/Node/102/BigNode/Pic");
+        AwaitClip("c1_ghost");
+        AwaitIdle();
+        game->Key("Escape");
+        Await([] { return Widgets::TryFindForm("PlayForm") == nullptr; }, "the map again");
+        AwaitIdle();
         ASSERT_TRUE(StepBack(kMostStepsBack));
     }
     void InTheCollection() {
@@ -333,6 +341,11 @@ protected:
 
         ChooseTab("btn_Memory", "MemoryForm:MemoryOfTVSeriesUI/Book");
         AwaitIdle();
+        game->Click("MemoryForm:MemoryOfTVSeriesUI/Book/Page1/Left/BtnPreview");
+        Await([] { return Widgets::TryFindForm("PhotoPreviewForm") != nullptr; }, "the portrait");
+        AwaitIdle();
+        game->Key("Escape");
+        game->Advance(0.5s);
         game->Click(kMoment);
         Await([] { return Widgets::TryFindForm("PlayVideoForm") != nullptr; }, "the moment");
         AwaitIdle();
@@ -386,6 +399,16 @@ protected:
         if (game->Forms().back() == "LoginForm") return;
         game->WaitUntil([&] { return IsOut(); }, "the menu", kPatience);
         Settle();
+    }
+    void ClearTheSave() {
+        game->Click("MenuForm:BtnList/Btn_Clear");
+        AwaitShown("MenuForm:ClearQuestion/Background/ButtonClear");
+        game->Click("MenuForm:ClearQuestion/Background/ButtonClear");
+        // The game starts again from its launch, and the player signs in to an empty save.
+        Await([] { return Widgets::TryFindForm("LaunchForm") != nullptr; }, "the launch");
+        std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
+        AwaitShown(kSignInButton);
+        SignInByHand();
     }
     void QuitByHand() {
         StepBack(kMostStepsBack);
@@ -468,6 +491,9 @@ protected:
         // that fails may leave the game behind the server, never ahead of it; the roses stay exact unless the server
         // acted on a request whose answer was lost, or the save's own fetch failed.
         const bool isExact = !fault_ || failed.starts_with("/reportapi");
+        // The answer to a clear was lost after the server had cleared: the game shows the save it held until it asks
+        // again, as it cannot know.
+        if (fault_ && fault_->second == Fault::Cut && failed.ends_with("clear_file")) return;
         const bool rosesExact =
             isExact || (fault_->second != Fault::Cut && !failed.ends_with("user/data") && !failed.ends_with("login"));
         for (const auto& [key, value] : shown) {
