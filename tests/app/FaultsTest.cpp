@@ -19,17 +19,15 @@
 #include "net/WebReqMgr.h"
 #include "support/FaultGate.h"
 #include "support/LocalServerGame.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kPassword[] = "Lantern-30";
 constexpr char kNewPassword[] = "Lantern-31";
 constexpr char kPhone[] = "13800000000";
-constexpr char kMenuStart[] = "MenuForm:BtnList/Btn_Start";
-constexpr char kSignInButton[] = "LoginForm:btn_login";
 constexpr auto kPatience = 20s;
 // A player who has pressed back this often and is still not out is stuck.
 constexpr int kMostStepsBack = 12;
@@ -133,7 +131,7 @@ protected:
     // One play by a new player, from the start of the game; with a fault, up to it and then back out.
     void Play(std::optional<std::pair<std::string, Fault>> fault) {
         account = fmt::format("p{}", ++players);
-        password = kPassword;
+        password = sample::kPassword;
         fault_ = fault;
         isRecovering_ = false;
         // A gate of its own, since a late answer, once let go, lets all others go.
@@ -238,7 +236,7 @@ protected:
         game->Type("LoginForm:Register/InputPhone", kPhone);
         game->Click("LoginForm:Register/btn_reg");
         AwaitIdle();
-        AwaitShown(kSignInButton);
+        AwaitShown(kSignIn);
     }
     void ChangePassword() {
         game->Click("LoginForm:btn_change");
@@ -248,12 +246,12 @@ protected:
         game->Click("LoginForm:ChangePsd/btn_psd");
         AwaitIdle();
         password = kNewPassword;
-        AwaitShown(kSignInButton);
+        AwaitShown(kSignIn);
     }
     void SignInByHand() {
-        game->Type("LoginForm:Login/InputAccount", account);
-        game->Type("LoginForm:Login/InputPassword", password);
-        game->Click(kSignInButton);
+        game->Type(kAccountInput, account);
+        game->Type(kPasswordInput, password);
+        game->Click(kSignIn);
         AwaitShown(kMenuStart);
         AwaitIdle();
     }
@@ -263,8 +261,8 @@ protected:
         SkipToTheEnd();
         AwaitClip("c1_ghost");
         game->SharedPlayer().Seek(kPianoOptions);
-        AwaitShown("PlayForm:**/btn_opt1");
-        game->Click("PlayForm:**/btn_opt1");
+        AwaitShown(kFirstOption);
+        game->Click(kFirstOption);
         AwaitClip("c1_list");
         SkipToTheEnd();
         AwaitClip("c1_soup");
@@ -329,8 +327,8 @@ protected:
         ChooseTab("btn_Titbits", "MemoryForm:HighlightsUI");
         AwaitIdle();
         game->Click(kTitbit + std::string("/UnLock"));
-        AwaitShown("TitbitsTipsForm:Bg/ButtonConfirm");
-        game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+        AwaitShown(kTitbitsConfirm);
+        game->Click(kTitbitsConfirm);
         AwaitIdle();
         AwaitShown(kTitbit + std::string("/Normal"));
         game->Click(kTitbit + std::string("/Normal"));
@@ -361,11 +359,11 @@ protected:
         game->Advance(kCardsIn);
     }
     void InTheSettings() {
-        game->Click("MenuForm:BtnList/Btn_Setup");
+        game->Click(kMenuSetup);
         AwaitShown("SettingForm:Root/Toggle_man");
         game->Click("SettingForm:Root/Toggle_man");
         AwaitIdle();
-        game->Click("SettingForm:Root/Btn_close");
+        game->Click(kSettingsClose);
         AwaitShown(kMenuStart);
     }
     // The cards of achievements, levels of favor and rewards, closed as a player closes them.
@@ -384,11 +382,11 @@ protected:
     // With either password, since a failed change may have kept the first. Not at all when the account was never
     // made.
     void SignInAgain() {
-        for (const char* each : {kNewPassword, kPassword}) {
+        for (const char* each : {kNewPassword, sample::kPassword}) {
             password = each;
-            game->Type("LoginForm:Login/InputAccount", account);
-            game->Type("LoginForm:Login/InputPassword", password);
-            game->Click(kSignInButton);
+            game->Type(kAccountInput, account);
+            game->Type(kPasswordInput, password);
+            game->Click(kSignIn);
             Settle();
             game->Step(3);
             Settle();
@@ -401,13 +399,13 @@ protected:
         Settle();
     }
     void ClearTheSave() {
-        game->Click("MenuForm:BtnList/Btn_Clear");
+        game->Click(kMenuClear);
         AwaitShown("MenuForm:ClearQuestion/Background/ButtonClear");
         game->Click("MenuForm:ClearQuestion/Background/ButtonClear");
         // The game starts again from its launch, and the player signs in to an empty save.
         Await([] { return Widgets::TryFindForm("LaunchForm") != nullptr; }, "the launch");
         std::any_cast<Ref<ProcedureLaunch>>(Bare("LaunchForm").data)->IsVideoComplete = true;
-        AwaitShown(kSignInButton);
+        AwaitShown(kSignIn);
         SignInByHand();
     }
     void QuitByHand() {
@@ -437,7 +435,7 @@ protected:
         const std::vector<std::string> forms = game->Forms();
         if (forms.empty()) return false;
         return (forms.back() == "MenuForm" && game->IsShown(kMenuStart)) ||
-               (forms.back() == "LoginForm" && game->IsShown(kSignInButton));
+               (forms.back() == "LoginForm" && game->IsShown(kSignIn));
     }
     // Up to `most` screens back, by the way each shows, towards the menu or the sign-in; false if it is not reached.
     bool StepBack(int most) {
@@ -519,7 +517,7 @@ protected:
     bool AskTheServerAfresh() {
         WebReqMgr& client = *WebReqMgr::Instance();
         std::optional<UserLoginData> user;
-        for (const char* each : {kNewPassword, kPassword}) {
+        for (const char* each : {kNewPassword, sample::kPassword}) {
             client.ReqLogin({.type = "PASSWORD", .userPassword = {{account, each}}, .baseParams = {AppType::Pc}},
                             [&](int, const std::string& data) { user = UserLoginData::Read(data); });
             Settle();

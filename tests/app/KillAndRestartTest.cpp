@@ -16,6 +16,7 @@
 #include "support/Checks.h"
 #include "support/LocalServer.h"
 #include "support/PlaytestProcess.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -23,16 +24,7 @@ namespace {
 using nlohmann::json;
 using testing::IsEmpty;
 
-constexpr char kName[] = "ann";
-constexpr char kPassword[] = "Lantern-30";
-
-constexpr char kSkipIntro[] = "LaunchForm:Btn_Skip";
-constexpr char kSignIn[] = "LoginForm:btn_login";
-constexpr char kMenuStart[] = "MenuForm:BtnList/Btn_Start";
-constexpr char kMenuSetup[] = "MenuForm:BtnList/Btn_Setup";
 constexpr char kSettingsTitle[] = "SettingForm:Root/Title";
-constexpr char kFirstOption[] = "PlayForm:**/btn_opt1";
-constexpr char kSecondOption[] = "PlayForm:**/btn_opt2";
 
 // The sample's first chapter: 101 leads to 102, whose first option leads to 103 and whose second to 104, and both of
 // those lead to 105.
@@ -72,8 +64,9 @@ public:
 
     v1::GetDataResp Get() {
         if (token_.empty()) {
-            const UserLogin login{
-                .type = "PASSWORD", .userPassword = UserPassword{kName, kPassword}, .baseParams = {AppType::Pc}};
+            const UserLogin login{.type = "PASSWORD",
+                                  .userPassword = UserPassword{sample::kAccount, sample::kPassword},
+                                  .baseParams = {AppType::Pc}};
             token_ = UserLoginData::Read(Post(Const::ServerAPI::Login, login.ToJson())).token;
         }
         return ReadJson<v1::GetDataResp>(Post(Const::ServerAPI::GetUserData, "{}"));
@@ -130,16 +123,16 @@ protected:
 
     void Register() {
         game->Do("click LoginForm:btn_register");
-        game->Do(fmt::format("type LoginForm:Register/InputName {}", kName));
-        game->Do(fmt::format("type LoginForm:Register/InputPassword {}", kPassword));
+        game->Do(fmt::format("type LoginForm:Register/InputName {}", sample::kAccount));
+        game->Do(fmt::format("type LoginForm:Register/InputPassword {}", sample::kPassword));
         game->Do("click LoginForm:Register/btn_reg");
         game->Do(fmt::format("wait-shown {}", kSignIn));
         SignIn();
     }
 
     void TypeAndSignIn() {
-        game->Do(fmt::format("type LoginForm:Login/InputAccount {}", kName));
-        game->Do(fmt::format("type LoginForm:Login/InputPassword {}", kPassword));
+        game->Do(fmt::format("type {} {}", kAccountInput, sample::kAccount));
+        game->Do(fmt::format("type {} {}", kPasswordInput, sample::kPassword));
         SignIn();
     }
 
@@ -222,7 +215,7 @@ TEST_F(KillAndRestart, TheNextStartContinuesAtTheLastConfirmedStoryWithTheSettin
     StartGame(Keyring::Kept);
     // The keyring answers on a later frame.
     game->Do("advance 1");
-    EXPECT_EQ(Text("LoginForm:Login/InputAccount"), kName);
+    EXPECT_EQ(Text(kAccountInput), sample::kAccount);
     SignIn();
     EXPECT_EQ(Text(kMenuStart), kContinueInJapanese);
     EXPECT_EQ(OpenSettings(), set);

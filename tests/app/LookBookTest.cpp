@@ -7,6 +7,7 @@
 #include "core/text/Word.h"
 #include "play/PlayForm.h"
 #include "play/SamplePlay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -80,11 +81,11 @@ public:
         SkipToTheEnd();
         game->WaitClip("c1_ghost");
         game->SharedPlayer().Seek(7.8);
-        game->WaitShown("PlayForm:**/btn_opt2");
+        game->WaitShown(kSecondOption);
         // Wren's favor banner, which the seek has passed, has had its say.
         game->WaitUntil([&] { return !game->IsShown("PlayForm:Overlays/Favor"); }, "the favor banner to go", 10s);
         Hold();
-        Fits("PlayForm", "PlayForm-options", [&] { game->Hover("PlayForm:**/btn_opt2"); });
+        Fits("PlayForm", "PlayForm-options", [&] { game->Hover(kSecondOption); });
         Screen().Controls().SetPlayCtrlVisable(true);
         Fits("PlayForm", "PlayForm-controls", [&] {
             Screen().Controls().SetPlayCtrlVisable(true);
@@ -147,8 +148,8 @@ public:
     // The market's counter, raised by the mackerel.
     void Combination() {
         SkipToTheEnd();
-        game->WaitShown("PlayForm:**/btn_opt1");
-        game->Click("PlayForm:**/btn_opt1");
+        game->WaitShown(kFirstOption);
+        game->Click(kFirstOption);
         game->WaitClip("c2_mackerel");
         game->WaitShown("PlayForm:Overlays/Combination");
         game->Advance(1.5s);

@@ -23,6 +23,7 @@
 #include "engine/ui/TextInput.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -80,8 +81,8 @@ constexpr const char* kTexts[] = {
     "\\n\\t",
     "../../etc/passwd",
     "'; DROP TABLE users; --",
-    "Lantern-30",
-    "ann",
+    sample::kPassword,
+    sample::kAccount,
     "你好，世界",
     "🎬🎬",
     "",

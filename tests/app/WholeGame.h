@@ -14,6 +14,7 @@
 #include "play/PlayForm.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 
@@ -28,8 +29,6 @@ protected:
     };
 
     static constexpr PixelSize kScreen{1280, 720};
-    static constexpr char kAccount[] = "ann";
-    static constexpr char kPassword[] = "Lantern-30";
 
     WholeGame() {
         // The saved password goes to a keyring in a file, as no desktop's keyring runs here. libsecret keeps the first
@@ -112,21 +111,21 @@ protected:
 
     void SkipTheIntro() {
         WaitOpen("LaunchForm");
-        WaitShown("LaunchForm:Btn_Skip", 10s);
-        Press("LaunchForm:Btn_Skip");
+        WaitShown(kSkipIntro, 10s);
+        Press(kSkipIntro);
         WaitOpen("LoginForm");
-        WaitShown("LoginForm:btn_login");
+        WaitShown(kSignIn);
     }
     void TypeInto(std::string_view field, std::string_view text) {
         NoteForms();
         game->Type(fmt::format("LoginForm:{}", field), text);
     }
     void SignIn() {
-        TypeInto("Login/InputAccount", kAccount);
-        TypeInto("Login/InputPassword", kPassword);
-        Press("LoginForm:btn_login");
+        TypeInto("Login/InputAccount", sample::kAccount);
+        TypeInto("Login/InputPassword", sample::kPassword);
+        Press(kSignIn);
         WaitOpen("MenuForm");
-        WaitShown("MenuForm:BtnList/Btn_Start");
+        WaitShown(kMenuStart);
     }
 
     // ---- Play ----

@@ -3,6 +3,7 @@
 // settings, the save cleared, and the window closed.
 #include "app/WholeGame.h"
 #include "engine/system/Application.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -52,7 +53,7 @@ protected:
     // The ending screen, of that kind, with its way back.
     void AtTheEnding(std::string_view kind) {
         ASSERT_TRUE(IsOpen("EndingForm"));
-        WaitShown("EndingForm:Other/Btn_Storyline", 10s);
+        WaitShown(kEndingStoryline, 10s);
         EXPECT_TRUE(Shown(fmt::format("EndingForm:Big/{}", kind))) << kind;
         ++endings;
     }
@@ -74,8 +75,8 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     SkipTheIntro();
     Picture("login");
     Press("LoginForm:btn_register");
-    TypeInto("Register/InputName", kAccount);
-    TypeInto("Register/InputPassword", kPassword);
+    TypeInto("Register/InputName", sample::kAccount);
+    TypeInto("Register/InputPassword", sample::kPassword);
     Press("LoginForm:Register/btn_reg");
     Settle();
     EXPECT_THAT(game->Toasts(), IsEmpty());
@@ -84,13 +85,13 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
 
     // ---- The first time through, from the menu to the ending of the thirty-first night. The settings come up once
     // over the first clip.
-    Press("MenuForm:BtnList/Btn_Start");
+    Press(kMenuStart);
     WaitOpen("PlayForm");
     game->WaitClip("c1_arrival");
-    Press("PlayForm:**/btn_Set");
+    Press(kPlaySettings);
     WaitOpen("SettingForm");
-    WaitShown("SettingForm:Root/Btn_close");
-    Press("SettingForm:Root/Btn_close");
+    WaitShown(kSettingsClose);
+    Press(kSettingsClose);
     WaitClosed("SettingForm");
     for (int chapter = 1; chapter <= 6; ++chapter) {
         PlayOn(firstTime);
@@ -101,7 +102,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     PlayOn(firstTime);
     ASSERT_NO_FATAL_FAILURE(AtTheEnding("PerfectEndingName"));
     Picture("ending-perfect");
-    Press("EndingForm:Other/Btn_Storyline");
+    Press(kEndingStoryline);
     OnTheMap();
 
     // ---- Chapter 1 again: the big red switch, and the lantern dropped. Its map's first reward, and the favor filter.
@@ -142,7 +143,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     ASSERT_NO_FATAL_FAILURE(AtTheEnding("FateEndingName"));
     Picture("ending-fate");
     ClosePopUps();
-    Press("EndingForm:Other/Btn_Storyline");
+    Press(kEndingStoryline);
     OnTheMap();
 
     // ---- Chapter 5: the other three ways into the lighthouse, the waltz among them.
@@ -166,7 +167,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     // ---- Chapter 7: the last train, then from its map the reel that runs on, which the waltz has unlocked.
     PlayOn({.options = {{7011, 1}}});
     ASSERT_NO_FATAL_FAILURE(AtTheEnding("FateEndingName"));
-    Press("EndingForm:Other/Btn_Storyline");
+    Press(kEndingStoryline);
     OnTheMap();
     ClickNode(701);
     WaitOpen("PlayForm");
@@ -183,7 +184,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
 
     // ---- The collection, from the ending: the memory book of its character, a portrait and a moment; an
     // achievement's roses claimed; a titbit bought and played.
-    Press("EndingForm:Other/Btn_Memory");
+    Press(kEndingMemory);
     WaitOpen(kMemory);
     WaitShown("MemoryForm:MemoryOfTVSeriesUI/Book");
     Settle();
@@ -204,7 +205,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     Press(fmt::format("{}/UnLock", kTitbit));
     WaitOpen("TitbitsTipsForm");
     game->Step(2);
-    Press("TitbitsTipsForm:Bg/ButtonConfirm");
+    Press(kTitbitsConfirm);
     WaitClosed("TitbitsTipsForm");
     Settle();
     game->Step(2);
@@ -236,12 +237,12 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
         Pass(1s);
     }
     ASSERT_EQ(game->Forms().back(), "MenuForm");
-    WaitShown("MenuForm:BtnList/Btn_Setup");
-    Press("MenuForm:BtnList/Btn_Setup");
-    WaitShown("SettingForm:Root/Btn_close");
+    WaitShown(kMenuSetup);
+    Press(kMenuSetup);
+    WaitShown(kSettingsClose);
     Press("SettingForm:Root/Toggle_music");
     Picture("settings");
-    Press("SettingForm:Root/Btn_close");
+    Press(kSettingsClose);
     WaitClosed("SettingForm");
     Press("MenuForm:BtnList/Btn_EndGame");
     WaitOpen("DialogForm");
@@ -250,14 +251,14 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     Key("Escape");
     WaitClosed("DialogForm");
 
-    Press("MenuForm:BtnList/Btn_Clear");
+    Press(kMenuClear);
     WaitShown("MenuForm:ClearQuestion/Background/ButtonClear");
     Press("MenuForm:ClearQuestion/Background/ButtonClear");
     // The game starts again from its launch, and the account's story from its first clip.
     SkipTheIntro();
     SignIn();
     EXPECT_FALSE(Model().IsStoryPassed(101));
-    Press("MenuForm:BtnList/Btn_Start");
+    Press(kMenuStart);
     WaitOpen("PlayForm");
     game->WaitClip("c1_arrival");
 

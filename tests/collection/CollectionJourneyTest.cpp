@@ -4,6 +4,7 @@
 #include "collection/MemoryForm.h"
 #include "engine/ui/BookView.h"
 #include "play/SamplePlay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -79,8 +80,8 @@ TEST_F(CollectionJourney, RosesEarnedInPlayBuyATitbitAndTheMemoryBookTurnsAndPla
     SkipToTheEnd();
     game->WaitClip("c1_ghost");
     game->SharedPlayer().Seek(7.8);
-    game->WaitShown("PlayForm:**/btn_opt1");
-    game->Click("PlayForm:**/btn_opt1");
+    game->WaitShown(kFirstOption);
+    game->Click(kFirstOption);
     game->WaitClip("c1_list");
     game->WaitForm("AchievementReachForm");
     CloseThePopUps();
@@ -122,7 +123,7 @@ TEST_F(CollectionJourney, RosesEarnedInPlayBuyATitbitAndTheMemoryBookTurnsAndPla
     game->Click(fmt::format("{}/UnLock", kFireDrill));
     game->WaitForm("TitbitsTipsForm");
     game->Step(2);
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->WaitUntil([] { return !IsOpen("TitbitsTipsForm"); }, "the dialog to close");
     Settle();
     game->Step(2);

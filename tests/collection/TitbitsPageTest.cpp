@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/event/EventComponent.h"
 #include "support/LocalServerGame.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(TitbitsPage, ABoughtTitbitIsNewUntilItIsPlayed) {
     OpenPage();
     game->Click(Card(1, "UnLock"));
     game->WaitForm(kTips);
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->WaitUntil([&] { return Widgets::TryFindForm(kTips) == nullptr; }, "the dialog to close");
     game->Step(2);
     EXPECT_TRUE(Shown(Card(1, "Normal/Root/New")));
@@ -221,7 +222,7 @@ TEST_F(TitbitsPage, ACardHasOnePulseAtMostAndNoneOutlivesTheScreen) {
     // Bought, the card is drawn as new, and its pulse has gone with the face it was on.
     game->Click(Card(1, "UnLock"));
     game->WaitForm(kTips);
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->WaitUntil([&] { return Shown(Card(1, "Normal")); }, "the card to be unlocked");
     EXPECT_EQ(TweensOn(icon), 0u);
 

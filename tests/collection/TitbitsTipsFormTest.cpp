@@ -6,6 +6,7 @@
 #include "engine/system/Window.h"
 #include "engine/ui/Label.h"
 #include "framework/event/EventComponent.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -59,12 +60,12 @@ TEST_F(TitbitsTips, ConfirmingBuysTheTitbitClosesAndTellsThePage) {
     OpenTips(kDrill);
     EXPECT_EQ(Price(), "10 roses");
     EXPECT_TRUE(game->IsShown("TitbitsTipsForm:Bg/ButtonConfirm/Normal"));
-    game->Hover("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Hover(kTitbitsConfirm);
     game->Step();
     EXPECT_TRUE(game->IsShown("TitbitsTipsForm:Bg/ButtonConfirm/Select"));
     EXPECT_FALSE(game->IsShown("TitbitsTipsForm:Bg/ButtonConfirm/Normal"));
 
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     Settle();
     EXPECT_FALSE(IsOpen(kTips));
     EXPECT_EQ(Unlocks(), std::vector<int>{kDrill});
@@ -81,9 +82,9 @@ TEST_F(TitbitsTips, ConfirmingBuysTheTitbitClosesAndTellsThePage) {
 TEST_F(TitbitsTips, ASecondClickWaitsForTheFirstAndAFailureLetsThePlayerTryAgain) {
     OpenTips(kDrill);
     const HeldReply first = server.Hold(kUnlock);
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->WaitUntil([&] { return first.HasArrived(); }, "the unlock");
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->Step(3);
     first.Release(Code(20001));
     Settle();
@@ -93,7 +94,7 @@ TEST_F(TitbitsTips, ASecondClickWaitsForTheFirstAndAFailureLetsThePlayerTryAgain
     EXPECT_EQ(Price(), "10 roses");
     EXPECT_THAT(game->Toasts(), testing::SizeIs(1));
 
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     Settle();
     EXPECT_EQ(Unlocks(), (std::vector<int>{kDrill, kDrill}));
     EXPECT_FALSE(IsOpen(kTips));
@@ -105,12 +106,12 @@ TEST_F(TitbitsTips, ASecondClickWaitsForTheFirstAndAFailureLetsThePlayerTryAgain
 TEST_F(TitbitsTips, ReopeningWhileThePurchaseIsUnderWaySendsNoSecond) {
     OpenTips(kDrill);
     const HeldReply first = server.Hold(kUnlock);
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->WaitUntil([&] { return first.HasArrived(); }, "the unlock");
     game->Key("Escape");
     game->Step(2);
     OpenTips(kDrill);
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     game->Step(3);
     first.Release();
     Settle();
@@ -142,7 +143,7 @@ TEST_F(TitbitsTips, AnIdWithoutARowKeepsThePriceAndStillSends) {
     game->Step(2);
     OpenTips(999);
     EXPECT_EQ(Price(), "10 roses");
-    game->Click("TitbitsTipsForm:Bg/ButtonConfirm");
+    game->Click(kTitbitsConfirm);
     Settle();
     EXPECT_EQ(Unlocks(), std::vector<int>{999});
     EXPECT_EQ(unlocked, std::vector<int>{999});

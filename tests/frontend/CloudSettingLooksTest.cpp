@@ -1,6 +1,7 @@
 // The cloud-gaming edition's settings screen in every language at every screen size. The pictures are left for a
 // person to look at.
 #include "support/GameTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -19,7 +20,7 @@ TEST_P(CloudSettingLooks, EveryLabelFits) {
     options.engine.window.size = kScreenSizes[0];
     Start();
     SignIn();
-    game->WaitShown("MenuForm:BtnList/Btn_Setup");
+    game->WaitShown(kMenuSetup);
     game->Open("CloudSettingForm");
     game->WaitShown("CloudSettingForm:Root/Title");
     ExpectLabelsFit("CloudSettingForm", fmt::format("CloudSettingForm-{}", LanguageName(GetParam())));

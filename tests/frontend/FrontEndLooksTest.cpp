@@ -3,13 +3,13 @@
 #include "core/procedure/ProcedureLogin.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
 
 using namespace testing;
 
-constexpr char kStart[] = "MenuForm:BtnList/Btn_Start";
 constexpr char kEndGame[] = "MenuForm:BtnList/Btn_EndGame";
 constexpr char kCredits[] = "MenuForm:Bn_Dev";
 // One of the sample's stories that end in an ending.
@@ -34,13 +34,13 @@ protected:
 TEST_P(FrontEndLooks, EveryLabelFits) {
     options.engine.window.size = kScreenSizes[0];
     Start();
-    game->WaitShown("LaunchForm:Btn_Skip");
+    game->WaitShown(kSkipIntro);
     ExpectFitting("LaunchForm", "LaunchForm");
-    game->Click("LaunchForm:Btn_Skip");
+    game->Click(kSkipIntro);
     game->WaitForm("LoginForm");
     Model().SignIn("secret-token", "7");
     std::any_cast<Ref<ProcedureLogin>>(Bare("LoginForm").data)->IsLoginSuccess = true;
-    game->WaitShown(kStart);
+    game->WaitShown(kMenuStart);
 
     // A ticket's caption keeps clear of the hearts on its stubs, 62 units in from either end.
     for (const SceneObject* ticket : Widgets::Find("MenuForm:BtnList").Children()) {
@@ -56,7 +56,7 @@ TEST_P(FrontEndLooks, EveryLabelFits) {
         game->Hover("MenuForm:Video");
         game->Hover(fmt::format("{}/Normal", kEndGame));
     });
-    game->Click("MenuForm:BtnList/Btn_Clear");
+    game->Click(kMenuClear);
     ExpectFitting("MenuForm", "ClearQuestion");
     game->Key("Escape");
 

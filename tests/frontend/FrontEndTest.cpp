@@ -2,15 +2,13 @@
 #include "net/WebReqMgr.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace testing;
-
-constexpr char kSkip[] = "LaunchForm:Btn_Skip";
-constexpr char kStart[] = "MenuForm:BtnList/Btn_Start";
 
 class FrontEndTest : public UnstartedGameTest {
 protected:
@@ -31,14 +29,14 @@ protected:
     }
 
     void SkipIntro() {
-        game->WaitShown(kSkip);
-        game->Click(kSkip);
+        game->WaitShown(kSkipIntro);
+        game->Click(kSkipIntro);
         game->WaitForm("LoginForm");
     }
     void SignInWithOneClick() {
         SkipIntro();
         game->Click("LoginForm:Login/btn_platform");
-        game->WaitShown(kStart);
+        game->WaitShown(kMenuStart);
     }
 
     std::optional<LocalServer> localServer;
@@ -49,16 +47,16 @@ TEST_F(FrontEndTest, ASecondRunContinuesFromTheSave) {
     Start();
     SignInWithOneClick();
     KeepScreenshot(game->Screenshot(), "MenuForm");
-    EXPECT_EQ(game->Text(kStart), "Start");
-    game->Click(kStart);
+    EXPECT_EQ(game->Text(kMenuStart), "Start");
+    game->Click(kMenuStart);
     game->WaitClip("c1_arrival");
     game->WaitClip("c1_ghost");
 
     Model() = {};
     Start();
     SignInWithOneClick();
-    EXPECT_EQ(game->Text(kStart), "Continue");
-    game->Click(kStart);
+    EXPECT_EQ(game->Text(kMenuStart), "Continue");
+    game->Click(kMenuStart);
     game->WaitClip("c1_ghost", 3s);
 }
 
@@ -69,7 +67,7 @@ TEST_F(FrontEndTest, ARevokedTokenLeadsThroughItsDialogToANewSignIn) {
     Settle();
     WebReqMgr::Instance()->ReqLoginOut();
     Settle();
-    game->Click(kStart);
+    game->Click(kMenuStart);
     game->WaitForm("TokenInvalidForm");
     game->Click("TokenInvalidForm:**/ButtonConfirm");
     SignInWithOneClick();

@@ -2,13 +2,12 @@
 #include "core/Timer.h"
 #include "core/procedure/ProcedureLogin.h"
 #include "support/GameTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
 
 using namespace testing;
-
-constexpr char kSkip[] = "LaunchForm:Btn_Skip";
 
 class LaunchScreen : public UnstartedGameTest {
 protected:
@@ -33,25 +32,25 @@ TEST_F(LaunchScreen, TheFirstIntroCanBeSkippedAfterFiveSecondsAndEndsByItself) {
     bool otherTimerRan = false;
     GameMain::Timer::Instance()->Register(6, [&] { otherTimerRan = true; });
     game->Advance(4.5s);
-    EXPECT_FALSE(game->IsShown(kSkip));
-    game->WaitShown(kSkip, 1s);
+    EXPECT_FALSE(game->IsShown(kSkipIntro));
+    game->WaitShown(kSkipIntro, 1s);
     KeepScreenshot(game->Screenshot(), "LaunchForm");
     game->WaitForm("LoginForm");
     EXPECT_TRUE(otherTimerRan);
 
     Start();
-    game->WaitShown(kSkip, 2s);
+    game->WaitShown(kSkipIntro, 2s);
 }
 
 TEST_F(LaunchScreen, SkippingLooksSoundsAndLeadsToTheSignIn) {
     for (const char* sound : {"Click", "Hover"})
         gameFolder.Write(fmt::format("Assets/GameMain/Res/UISound/{}.mp3", sound), "no sound");
     Start();
-    game->WaitShown(kSkip, 2s);
-    game->Hover(kSkip);
-    EXPECT_TRUE(game->IsShown(fmt::format("{}/Select", kSkip)));
-    EXPECT_FALSE(game->IsShown(fmt::format("{}/Normal", kSkip)));
-    game->Click(kSkip);
+    game->WaitShown(kSkipIntro, 2s);
+    game->Hover(kSkipIntro);
+    EXPECT_TRUE(game->IsShown(fmt::format("{}/Select", kSkipIntro)));
+    EXPECT_FALSE(game->IsShown(fmt::format("{}/Normal", kSkipIntro)));
+    game->Click(kSkipIntro);
     game->WaitForm("LoginForm", 1s);
     Settle();
     EXPECT_EQ(log.Take("UISound/Hover.mp3"), 1);
@@ -65,12 +64,12 @@ TEST_F(LaunchScreen, BrokenVideosStillLeadToTheMenu) {
     for (const char* video : {"Media/Video/CG.mp4", "Media/Video/HOME.mp4"}) gameFolder.Write(video, "no video");
     Start();
     // Even on the first launch, skipping is the only way on.
-    game->WaitShown(kSkip, 1s);
+    game->WaitShown(kSkipIntro, 1s);
     EXPECT_GE(log.Take("CG.mp4"), 1);
     KeepScreenshot(game->Screenshot(), "LaunchForm-without-video");
-    game->Click(kSkip);
+    game->Click(kSkipIntro);
     SignInByHand();
-    game->WaitShown("MenuForm:BtnList/Btn_Start");
+    game->WaitShown(kMenuStart);
     EXPECT_TRUE(game->IsShown("MenuForm:Logo"));
     EXPECT_GE(log.Take("HOME.mp4"), 1);
     KeepScreenshot(game->Screenshot(), "MenuForm-without-video");

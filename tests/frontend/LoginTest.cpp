@@ -19,6 +19,7 @@
 #include "frontend/publisher/QavlUserListenerProxyCustom.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -27,10 +28,10 @@ using namespace testing;
 using LocalizationExtension::LoadLanguage;
 using nlohmann::json;
 
-constexpr char kSignIn[] = "btn_login";
+constexpr char kLoginButton[] = "btn_login";
 constexpr char kOneClick[] = "Login/btn_platform";
-constexpr char kAccount[] = "Login/InputAccount";
-constexpr char kPassword[] = "Login/InputPassword";
+constexpr char kAccountField[] = "Login/InputAccount";
+constexpr char kPasswordField[] = "Login/InputPassword";
 
 // Sets an environment variable for as long as it lives.
 class Variable {
@@ -145,8 +146,8 @@ private:
 TEST_F(LoginTest, EmptyOrMalformedFieldsAreToldInThePlayersLanguageAndSendNothing) {
     OpenLogin();
     SetLanguage(Language::ChineseSimplified);
-    EXPECT_THAT(Submit({}, kSignIn), ElementsAre("账号为空！"));
-    EXPECT_THAT(Submit({{kAccount, "ann"}}, kSignIn), ElementsAre("密码为空！"));
+    EXPECT_THAT(Submit({}, kLoginButton), ElementsAre("账号为空！"));
+    EXPECT_THAT(Submit({{kAccountField, "ann"}}, kLoginButton), ElementsAre("密码为空！"));
 
     game->Click("LoginForm:btn_register");
     const auto registering = [&](const char* phone) {
@@ -171,7 +172,7 @@ TEST_F(LoginTest, EmptyOrMalformedFieldsAreToldInThePlayersLanguageAndSendNothin
                 ElementsAre("パスワードは8文字以上で、英大文字・英小文字・数字・記号を含めてください"));
     SetLanguage(Language::English);
     game->Click("LoginForm:btn_back");
-    EXPECT_THAT(Submit({{kAccount, ""}}, kSignIn), ElementsAre("Please enter an account name"));
+    EXPECT_THAT(Submit({{kAccountField, ""}}, kLoginButton), ElementsAre("Please enter an account name"));
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
@@ -184,7 +185,7 @@ TEST_F(LoginTest, TheServersRefusalsAreToldWithItsMessage) {
     const auto told = [](int code, std::string_view message) {
         return ElementsAre(fmt::format("error:{} code:{}", message, code));
     };
-    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "secret"}}, kSignIn),
+    EXPECT_THAT(Submit({{kAccountField, "ann"}, {kPasswordField, "secret"}}, kLoginButton),
                 told(1001, "Wrong account name or password"));
     game->Click("LoginForm:btn_register");
     EXPECT_THAT(Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}}, "Register/btn_reg"),
@@ -202,14 +203,14 @@ TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndSignsIn) {
     UseLocalServer();
     OpenLogin();
     KeepScreenshot(game->Screenshot(), "LoginForm");
-    game->Type("LoginForm:Login/InputPassword", "Secret-30");
+    game->Type(kPasswordInput, "Secret-30");
     game->Click("LoginForm:btn_register");
     EXPECT_THAT(
         Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}, {"Register/InputPhone", "12"}},
                "Register/btn_reg"),
         ElementsAre("That phone number isn't valid"));
     EXPECT_THAT(Submit({{"Register/InputPhone", "13800000000"}}, "Register/btn_reg"), IsEmpty());
-    EXPECT_TRUE(game->IsShown("LoginForm:btn_login") && !game->IsShown("LoginForm:btn_register"));
+    EXPECT_TRUE(game->IsShown(kSignIn) && !game->IsShown("LoginForm:btn_register"));
 
     // The login field shows the new password already, and so tells no handler when it is given it.
     game->Click("LoginForm:btn_change");
@@ -218,8 +219,8 @@ TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndSignsIn) {
                         {"ChangePsd/InputPassword_New", "Secret-30"}},
                        "ChangePsd/btn_psd"),
                 IsEmpty());
-    EXPECT_EQ(Typed(kAccount), "ann");
-    EXPECT_THAT(Submit({}, kSignIn), IsEmpty());
+    EXPECT_EQ(Typed(kAccountField), "ann");
+    EXPECT_THAT(Submit({}, kLoginButton), IsEmpty());
     game->WaitForm("MenuForm");
     EXPECT_EQ(log.Take("ecret-30"), 0);
     EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), Not(HasSubstr("ecret-30")));
@@ -227,11 +228,11 @@ TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndSignsIn) {
 
 TEST_F(LoginTest, ASignInAfterRegisteringUsesTheNewAccountWhateverTheFieldsShow) {
     OpenLogin();
-    game->Type("LoginForm:Login/InputAccount", "old name");
+    game->Type(kAccountInput, "old name");
     game->Click("LoginForm:btn_register");
     Submit({{"Register/InputName", "new name"}, {"Register/InputPassword", "new password"}}, "Register/btn_reg");
-    EXPECT_EQ(Typed(kAccount), "old name");
-    game->Click("LoginForm:btn_login");
+    EXPECT_EQ(Typed(kAccountField), "old name");
+    game->Click(kSignIn);
     game->WaitForm("MenuForm");
     EXPECT_THAT(SentAccounts(), ElementsAre("new name/new password"));
 }
@@ -240,20 +241,20 @@ TEST_F(LoginTest, TheSavedAccountIsTheOneSentAndFillsTheFieldsNextTime) {
     UseKeyring();
     OpenLogin();
     const HeldReply reply = server.Hold("login");
-    game->Type("LoginForm:Login/InputAccount", "ann");
-    game->Type("LoginForm:Login/InputPassword", "first");
-    game->Click("LoginForm:btn_login");
+    game->Type(kAccountInput, "ann");
+    game->Type(kPasswordInput, "first");
+    game->Click(kSignIn);
     game->WaitUntil([&] { return reply.HasArrived(); }, "the sign-in");
-    game->Type("LoginForm:Login/InputAccount", "bob");
-    game->Type("LoginForm:Login/InputPassword", "second");
+    game->Type(kAccountInput, "bob");
+    game->Type(kPasswordInput, "second");
     reply.Release();
     game->WaitForm("MenuForm");
 
     OpenLogin();
-    game->WaitUntil([] { return Typed(kAccount) == "ann"; }, "the saved account");
-    EXPECT_EQ(Typed(kPassword), "first");
-    EXPECT_NE(game->Text("LoginForm:Login/InputPassword"), "first");
-    game->Click("LoginForm:btn_login");
+    game->WaitUntil([] { return Typed(kAccountField) == "ann"; }, "the saved account");
+    EXPECT_EQ(Typed(kPasswordField), "first");
+    EXPECT_NE(game->Text(kPasswordInput), "first");
+    game->Click(kSignIn);
     game->WaitForm("MenuForm");
     EXPECT_THAT(SentAccounts(), ElementsAre("ann/first", "ann/first"));
 }
@@ -262,13 +263,14 @@ TEST_F(LoginTest, AnUnreadableReplyStoresNothingAndSignsNobodyIn) {
     UseKeyring();
     server.Answer("login", Data(R"({"token":7,"userId":"7"})"));
     OpenLogin();
-    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "first"}}, kSignIn), ElementsAre(LoadLanguage(143)));
+    EXPECT_THAT(Submit({{kAccountField, "ann"}, {kPasswordField, "first"}}, kLoginButton),
+                ElementsAre(LoadLanguage(143)));
     EXPECT_EQ(log.Take("token is not a text"), 1);
     EXPECT_EQ(Model().token, "");
 
     OpenLogin();
     AwaitWorkers();
-    EXPECT_EQ(Typed(kAccount), "");
+    EXPECT_EQ(Typed(kAccountField), "");
     EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
 }
 
@@ -276,10 +278,10 @@ TEST_F(LoginTest, OnlyTheFirstSignInReplyCounts) {
     OpenLogin();
     const HeldReply first = server.Hold("login");
     const HeldReply second = server.Hold("login");
-    game->Type("LoginForm:Login/InputAccount", "ann");
-    game->Type("LoginForm:Login/InputPassword", "pw");
-    game->Click("LoginForm:btn_login");
-    game->Click("LoginForm:btn_login");
+    game->Type(kAccountInput, "ann");
+    game->Type(kPasswordInput, "pw");
+    game->Click(kSignIn);
+    game->Click(kSignIn);
     game->WaitUntil([&] { return second.HasArrived(); }, "the second sign-in");
     // Both answers are waiting when the next frame begins, and their callbacks come in that one frame, in either order.
     first.Release();
@@ -297,8 +299,8 @@ TEST_F(LoginTest, AnAccountLeftInTheClearMovesIntoTheKeyring) {
     ReplaceFile(dataFolder / "preferences.json", R"({"VorbelAccount": "ann", "VorbelPassword": "first"})");
     for (int run = 0; run < 2; ++run) {
         OpenLogin();
-        game->WaitUntil([] { return Typed(kAccount) == "ann"; }, "the saved account");
-        EXPECT_EQ(Typed(kPassword), "first");
+        game->WaitUntil([] { return Typed(kAccountField) == "ann"; }, "the saved account");
+        EXPECT_EQ(Typed(kPasswordField), "first");
         EXPECT_THAT(ReadFile(dataFolder / "preferences.json"), Not(HasSubstr("ann")));
     }
 }
@@ -310,11 +312,11 @@ TEST_F(LoginTest, ASlowKeyringLeavesTypingAlone) {
     std::optional<SilentBus> bus(dataFolder / "bus");
     const Variable viaBus("DBUS_SESSION_BUS_ADDRESS", bus->Address());
     EndIntro();
-    game->Type("LoginForm:Login/InputAccount", "bob");
+    game->Type(kAccountInput, "bob");
     bus.reset();
     AwaitWorkers();
-    EXPECT_EQ(Typed(kAccount), "bob");
-    EXPECT_EQ(Typed(kPassword), "");
+    EXPECT_EQ(Typed(kAccountField), "bob");
+    EXPECT_EQ(Typed(kPasswordField), "");
     log.Take("keyring");
 }
 
@@ -327,7 +329,7 @@ TEST_F(LoginTest, WithoutAUsableIdentityTheOneClickButtonSaysWhyAndAccountsStill
     EXPECT_EQ(log.Take("does not hold a user id and an access token"), 1);
     EXPECT_THAT(server.Requests("login"), IsEmpty());
 
-    EXPECT_THAT(Submit({{kAccount, "ann"}, {kPassword, "pw"}}, kSignIn), IsEmpty());
+    EXPECT_THAT(Submit({{kAccountField, "ann"}, {kPasswordField, "pw"}}, kLoginButton), IsEmpty());
     game->WaitForm("MenuForm");
 }
 
@@ -348,13 +350,13 @@ TEST_F(LoginTest, AOneClickSignInLeavesTheSavedAccountAlone) {
     UseLocalServer();
     MakePlatformIdentity();
     OpenLogin();
-    EXPECT_THAT(Submit({{kAccount, "typed"}, {kPassword, "typed"}}, kOneClick), IsEmpty());
+    EXPECT_THAT(Submit({{kAccountField, "typed"}, {kPasswordField, "typed"}}, kOneClick), IsEmpty());
     game->WaitForm("MenuForm");
     EXPECT_FALSE(Model().user_id.empty());
 
     OpenLogin();
     AwaitWorkers();
-    EXPECT_EQ(Typed(kAccount), "");
+    EXPECT_EQ(Typed(kAccountField), "");
 }
 
 // The glue under a bare login screen, which sets no callbacks of its own.

@@ -10,19 +10,19 @@
 #include "framework/SettingComponent.h"
 #include "media/PlayVideoClass.h"
 #include "support/GameTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
 
 using namespace testing;
 
-constexpr char kStart[] = "MenuForm:BtnList/Btn_Start";
 constexpr char kStory[] = "MenuForm:BtnList/Btn_Story";
 constexpr char kRemember[] = "MenuForm:BtnList/Btn_Remember";
 constexpr char kEndGame[] = "MenuForm:BtnList/Btn_EndGame";
 constexpr char kCredits[] = "MenuForm:Bn_Dev";
 constexpr char kEraseQuestion[] = "MenuForm:ClearQuestion";
-constexpr const char* kListedButtons[] = {kStart, kStory, kRemember, kEndGame};
+constexpr const char* kListedButtons[] = {kMenuStart, kStory, kRemember, kEndGame};
 // One of the sample's stories that end in an ending.
 constexpr int kEndingStory = 409;
 
@@ -38,7 +38,7 @@ protected:
     void EnterMenu() {
         Start();
         SignIn();
-        game->WaitShown(kStart);
+        game->WaitShown(kMenuStart);
     }
 
     // A UI sound that cannot be loaded names itself in the log, so the log tells which ones were played.
@@ -89,7 +89,7 @@ TEST_F(MenuTest, EachTabZoomsIntoItsSpotOpensItsScreenAndComesBackAtRest) {
     EnterMenu();
     KeepScreenshot(game->Screenshot(), "MenuForm-en-1280x720");
     for (const auto& [button, screen, spot] :
-         {Tab{kStart, "PlayForm", {0.674f, 0.536f}}, Tab{kStory, "ChapterForm", {0.674f, 0.536f}},
+         {Tab{kMenuStart, "PlayForm", {0.674f, 0.536f}}, Tab{kStory, "ChapterForm", {0.674f, 0.536f}},
           Tab{kRemember, "MemoryForm", {0.438f, 0.334f}}}) {
         SCOPED_TRACE(button);
         Model().cur_story_id = 104;
@@ -119,7 +119,7 @@ TEST_F(MenuTest, OpeningAgainReportsNoSecondVisit) {
     UIExtension::CloseUIForm(UIFormId::MenuForm);
     game->Step();
     game->Open("MenuForm");
-    game->WaitShown(kStart);
+    game->WaitShown(kMenuStart);
     Settle();
     const auto visits = server.Requests("report/manage");
     EXPECT_EQ(std::ranges::count_if(
@@ -152,21 +152,21 @@ TEST_F(MenuTest, AScreenThatCannotOpenLeavesTheMenuAtRestAndWorking) {
 
 TEST_F(MenuTest, TheStartButtonSaysContinueOnceThePlayerHasAStory) {
     EnterMenu();
-    EXPECT_EQ(game->Text(kStart), "Start");
-    game->Click(kStart);
+    EXPECT_EQ(game->Text(kMenuStart), "Start");
+    game->Click(kMenuStart);
     game->WaitForm("PlayForm");
     Model().userdata.emplace().add_storys()->set_story_id(101);
     Return("PlayForm");
     for (const char* label : {"Normal", "Select", "Select/Select"})
-        EXPECT_EQ(Widgets::Find(fmt::format("{}/{}", kStart, label)).Require<Label>().Text(), "Continue") << label;
+        EXPECT_EQ(Widgets::Find(fmt::format("{}/{}", kMenuStart, label)).Require<Label>().Text(), "Continue") << label;
 }
 
 TEST_F(MenuTest, HoverLightsOneButtonAndEveryButtonSounds) {
     BreakSounds();
     EnterMenu();
-    game->Hover(fmt::format("{}/Normal", kStart));
-    EXPECT_THAT(LitButtons(), ElementsAre(kStart));
-    EXPECT_FALSE(game->IsShown(fmt::format("{}/Normal", kStart)));
+    game->Hover(fmt::format("{}/Normal", kMenuStart));
+    EXPECT_THAT(LitButtons(), ElementsAre(kMenuStart));
+    EXPECT_FALSE(game->IsShown(fmt::format("{}/Normal", kMenuStart)));
     game->Hover(fmt::format("{}/Normal", kStory));
     EXPECT_THAT(LitButtons(), ElementsAre(kStory));
     // Gone at once, before the lit look was ever under the pointer; and gone after resting on it.
@@ -186,7 +186,7 @@ TEST_F(MenuTest, HoverLightsOneButtonAndEveryButtonSounds) {
     EXPECT_TRUE(game->IsShown("MenuForm:BtnList/Btn_Setup/Normal"));
     EXPECT_EQ(Heard("Hover"), 1);
 
-    game->Click("MenuForm:BtnList/Btn_Setup");
+    game->Click(kMenuSetup);
     game->WaitForm("SettingForm");
     EXPECT_EQ(Heard("Click"), 1);
     EXPECT_EQ(Heard("MenuZoom"), 0);
@@ -208,7 +208,7 @@ TEST_F(MenuTest, TheCreditsShowNearTheirSpotOnlyOnceAnEndingIsReached) {
 
     // The menu looks at the save again when it comes back.
     Model().SetStoryNodePassed(kEndingStory);
-    game->Click("MenuForm:BtnList/Btn_Setup");
+    game->Click(kMenuSetup);
     game->WaitForm("SettingForm");
     Return("SettingForm");
     game->Hover("MenuForm:DevZone");
@@ -245,7 +245,7 @@ TEST_F(MenuTest, TheEraseQuestionClosesOnEscapeOrCancelAndErasesNothing) {
     BreakSounds();
     EnterMenu();
     for (const char* close : {"Escape", "Cancel"}) {
-        game->Click("MenuForm:BtnList/Btn_Clear");
+        game->Click(kMenuClear);
         EXPECT_TRUE(game->IsShown(kEraseQuestion));
         EXPECT_EQ(Heard("Hover"), 1);
         EXPECT_EQ(Heard("Click"), 1);
@@ -269,7 +269,7 @@ TEST_F(MenuTest, ErasingForgetsTheSettingsOnlyAfterTheServerAgrees) {
         return GameManager::Setting().HasSetting(Const::PerUser(Const::SettingKey::ManSoundOpen));
     };
     server.AnswerOnce("clear_file", Code(2));
-    game->Click("MenuForm:BtnList/Btn_Clear");
+    game->Click(kMenuClear);
     Settle();
     EXPECT_THAT(server.Requests("clear_file"), IsEmpty());
     game->Click("MenuForm:**/ButtonClear");
@@ -278,7 +278,7 @@ TEST_F(MenuTest, ErasingForgetsTheSettingsOnlyAfterTheServerAgrees) {
     EXPECT_TRUE(remembers());
     EXPECT_THAT(game->Forms(), ElementsAre("MenuForm"));
 
-    game->Click("MenuForm:BtnList/Btn_Clear");
+    game->Click(kMenuClear);
     game->Click("MenuForm:**/ButtonClear");
     game->WaitForm("LaunchForm");
     EXPECT_FALSE(remembers());

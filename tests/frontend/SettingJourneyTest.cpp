@@ -11,6 +11,7 @@
 #include "play/SamplePlay.h"
 #include "playtest/Ffmpeg.h"
 #include "support/Loudness.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using namespace testing;
 
 constexpr char kTitle[] = "SettingForm:Root/Title";
-constexpr char kClose[] = "SettingForm:Root/Btn_close";
 constexpr char kJapanese[] = "SettingForm:Root/ToggleGroup_Language/Toggle_JPN";
 constexpr char kVideo[] = "SettingForm:Root/Toggle_video";
 constexpr char kVideoHandle[] = "SettingForm:Root/Slider_video/Rail/Handle";
@@ -55,8 +55,8 @@ protected:
     void SetUp() override {
         StartSignedIn();
         game->Open("MenuForm");
-        game->WaitShown("MenuForm:BtnList/Btn_Start");
-        game->Click("MenuForm:BtnList/Btn_Start");
+        game->WaitShown(kMenuStart);
+        game->Click(kMenuStart);
         game->WaitClip("c1_arrival");
     }
 };
@@ -70,21 +70,21 @@ TEST_F(LanguageJourney, AnotherLanguageRelabelsEveryOpenScreenAndTheSubtitlesTha
     const std::string option = game->Text(kOption);
     const std::string menuStory = game->Text(kMenuStory);
 
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitShown(kTitle);
     const std::string title = game->Text(kTitle);
     game->Click(kJapanese);
     EXPECT_NE(game->Text(kTitle), title);
     EXPECT_EQ(game->Text(kTitle), LocalizationExtension::LoadLanguage(kSettingsWord));
     EXPECT_EQ(game->Text(kTitle), "設定");
-    game->Click(kClose);
+    game->Click(kSettingsClose);
     game->WaitUntil([&] { return !IsOpen(*game, "SettingForm"); }, "the settings to close");
 
     game->Step(2);
     EXPECT_NE(game->Text(kOption), option);
     EXPECT_EQ(game->Text(kOption), WordOf(kOption));
     KeepScreenshot(game->Screenshot(), "journey-play-japanese");
-    game->Click("PlayForm:**/btn_opt1");
+    game->Click(kFirstOption);
     game->WaitClip("c1_list");
     WaitLine(FirstCue("JP", "c1_list"));
 
@@ -186,8 +186,8 @@ protected:
 TEST_F(CreditsJourney, TheCreditsButtonPlaysTheCreditsFromTheServerAndComesBack) {
     StartSignedIn();
     game->Open("MenuForm");
-    game->WaitShown("MenuForm:BtnList/Btn_Setup");
-    game->Click("MenuForm:BtnList/Btn_Setup");
+    game->WaitShown(kMenuSetup);
+    game->Click(kMenuSetup);
     game->WaitShown(kTitle);
     game->Click("SettingForm:Root/btn_dev");
     game->WaitClip("END");
@@ -204,7 +204,7 @@ TEST_F(CreditsJourney, TheCreditsButtonPlaysTheCreditsFromTheServerAndComesBack)
     game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2);
     game->WaitUntil([&] { return !IsOpen(*game, "PlayVideoForm"); }, "the credits to end");
     EXPECT_EQ(game->Forms().back(), "MenuForm");
-    game->WaitShown("MenuForm:BtnList/Btn_Setup");
+    game->WaitShown(kMenuSetup);
 }
 
 // The credits from the settings screen over a story: they play on the shared player, the story does not move on
@@ -214,7 +214,7 @@ class CreditsOverPlay : public SamplePlay {};
 TEST_F(CreditsOverPlay, TheCreditsPlayAndGiveTheStoryBackWhereItWas) {
     WaitLine("you brought the key");
     const double time = game->SharedPlayer().Time();
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitShown(kTitle);
     // Only music is left to be heard.
     game->Click(kVideo);
@@ -258,10 +258,10 @@ TEST_F(BannerLanguage, TheBannersOnScreenTurnToTheNewLanguage) {
     game->WaitClip("c1_lantern");
     game->WaitShown(kBannerLine);
     const std::string english = game->Text(kBannerLine);
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitShown(kTitle);
     game->Click(kJapanese);
-    game->Click(kClose);
+    game->Click(kSettingsClose);
     game->Step(2);
     ASSERT_TRUE(game->IsShown(kBannerLine));
     EXPECT_NE(game->Text(kBannerLine), english);

@@ -1,6 +1,7 @@
 // The settings screen in every language at every screen size, once as it opens and once with its channels muted.
 // The pictures are left for a person to look at.
 #include "support/GameTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -19,8 +20,8 @@ TEST_P(SettingLooks, EveryLabelFits) {
     options.engine.window.size = kScreenSizes[0];
     Start();
     SignIn();
-    game->WaitShown("MenuForm:BtnList/Btn_Setup");
-    game->Click("MenuForm:BtnList/Btn_Setup");
+    game->WaitShown(kMenuSetup);
+    game->Click(kMenuSetup);
     game->WaitShown("SettingForm:Root/Title");
     const std::string language(LanguageName(GetParam()));
     ExpectLabelsFit("SettingForm", fmt::format("SettingForm-{}", language));

@@ -14,6 +14,7 @@
 #include "playtest/Ffmpeg.h"
 #include "support/GameTest.h"
 #include "support/Loudness.h"
+#include "support/Sample.h"
 #include "support/StandInBrowser.h"
 
 namespace reelpath {
@@ -21,7 +22,6 @@ namespace {
 
 using namespace testing;
 
-constexpr char kSetup[] = "MenuForm:BtnList/Btn_Setup";
 constexpr char kVoice[] = "SettingForm:Root/Toggle_man";
 constexpr char kVideo[] = "SettingForm:Root/Toggle_video";
 constexpr char kSounds[] = "SettingForm:Root/Toggle_sound";
@@ -42,10 +42,10 @@ protected:
     void EnterMenu() {
         Start();
         SignIn();
-        game->WaitShown(kSetup);
+        game->WaitShown(kMenuSetup);
     }
     void OpenSettings() {
-        game->Click(kSetup);
+        game->Click(kMenuSetup);
         game->WaitShown(kTitle);
     }
 
@@ -257,7 +257,7 @@ TEST_F(SettingTest, EscapeClosesOnlyTheSettings) {
     game->Step(2);
     EXPECT_THAT(game->Forms(), Not(Contains("SettingForm")));
     EXPECT_THAT(game->Forms(), Contains("MenuForm"));
-    EXPECT_TRUE(game->IsShown(kSetup));
+    EXPECT_TRUE(game->IsShown(kMenuSetup));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/event/EventComponent.h"
 #include "play/PlayForm.h"
 #include "play/PlayTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -131,13 +132,13 @@ TEST_F(ChatHandOffTest, AChatOverThePausedClipHoldsItUntilTheEndThenThePassWaits
     // The clip's lines and the settings button step aside for the chat.
     const auto subtitlesAlpha = [] { return Widgets::Find("PlayForm:Subtitles").Require<CanvasGroup>().Alpha(); };
     EXPECT_EQ(subtitlesAlpha(), 0);
-    EXPECT_FALSE(game->IsShown("PlayForm:**/btn_Set"));
+    EXPECT_FALSE(game->IsShown(kPlaySettings));
 
     Show(2, 4301);
     game->Click(kEnd);
     game->WaitUntil([&] { return Player().IsPlaying(); }, "the clip again");
     EXPECT_EQ(subtitlesAlpha(), 1);
-    EXPECT_TRUE(game->IsShown("PlayForm:**/btn_Set"));
+    EXPECT_TRUE(game->IsShown(kPlaySettings));
     EXPECT_NEAR(Player().Time(), paused, 0.1);
     EXPECT_THAT(server.Requests("pass_story"), IsEmpty());
     game->WaitClip("dead_end");

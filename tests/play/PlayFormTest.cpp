@@ -1,6 +1,7 @@
 #include "core/content/Rows.h"
 #include "engine/system/Window.h"
 #include "play/PlayTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(PlayScreen, TheVoiceFollowsThePictureAndEndsWithItsClip) {
 
     Open(11);
     expectInStep();
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitForm("SettingForm");
     game->Advance(1s);
     EXPECT_FALSE(voice.IsPlaying());
@@ -264,7 +265,7 @@ TEST_F(PlayScreen, TheControlsHideAgainAndTheSettingsPauseThePicture) {
     EXPECT_FALSE(game->IsShown(kReturn));
     EXPECT_FALSE(Window::Get().IsCursorVisible());
 
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitForm("SettingForm");
     game->Advance(3.1s);
     EXPECT_TRUE(Player().IsPaused());

@@ -8,6 +8,7 @@
 #include "net/WebReqMgr.h"
 #include "play/PlayTest.h"
 #include "support/LocalServerGame.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -187,7 +188,7 @@ protected:
         // The credits button shows once an ending has been reached; 409 is one of the sample's endings.
         Model().SetStoryNodePassed(409);
         game->Open("MenuForm");
-        game->WaitShown("MenuForm:BtnList/Btn_Start");
+        game->WaitShown(kMenuStart);
     }
 
     void OpenTheCredits() {
@@ -208,7 +209,7 @@ TEST_F(Credits, TheCreditsButtonPlaysTheCreditsAndComesBackToTheMenu) {
     game->SharedPlayer().Seek(game->SharedPlayer().Duration() - 0.2);
     game->WaitUntil([&] { return !IsOpen(*game); }, "the credits to end");
     EXPECT_EQ(game->Forms().back(), "MenuForm");
-    game->WaitShown("MenuForm:BtnList/Btn_Start");
+    game->WaitShown(kMenuStart);
 }
 
 // At every size, the credits with the bar shown and a titbit that the server does not have: each label fits its box,

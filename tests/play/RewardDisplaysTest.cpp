@@ -13,6 +13,7 @@
 #include "play/PlayForm.h"
 #include "play/PlayTest.h"
 #include "play/RewardRules.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -332,7 +333,7 @@ TEST_F(Displays, TheCSTargetCountsTheHitsAndItsTipShowsInItsSpan) {
     game->WaitShown(kCSTips);
 
     // A language chosen in the settings reaches the target when the screen comes back.
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitForm("SettingForm");
     SetLanguage(Language::Japanese);
     Bare("SettingForm").Close();

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "play/PlayForm.h"
 #include "play/SamplePlay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -15,16 +16,16 @@ TEST_F(SamplePlay, TheFirstStoriesPlayWithSubtitlesAndAChoice) {
     game->WaitClip("c1_ghost");
     WaitLine("A piano!");
     game->SharedPlayer().Seek(7.8);
-    game->WaitShown("PlayForm:**/btn_opt1");
-    EXPECT_EQ(game->Text("PlayForm:**/btn_opt1"), "Start with Mina’s list");
+    game->WaitShown(kFirstOption);
+    EXPECT_EQ(game->Text(kFirstOption), "Start with Mina’s list");
     game->Click("PlayForm:Video");
-    game->Hover("PlayForm:**/btn_opt2");
+    game->Hover(kSecondOption);
     KeepScreenshot(game->Screenshot(), "play-options");
 
     game->WaitClip("wait_lobby");
     game->Step(3);
     EXPECT_EQ(game->Text(kLine), "");
-    game->Click("PlayForm:**/btn_opt2");
+    game->Click(kSecondOption);
     game->WaitClip("c1_switch");
     EXPECT_TRUE(Model().IsStoryPassed(102));
     EXPECT_EQ(Model().cur_story_id, 104);

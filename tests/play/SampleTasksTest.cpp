@@ -3,6 +3,7 @@
 #include "engine/system/Window.h"
 #include "play/PlayForm.h"
 #include "play/SamplePlay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -38,8 +39,8 @@ protected:
         SkipToTheEnd();
         game->WaitClip("c1_ghost");
         game->SharedPlayer().Seek(7.8);
-        game->WaitShown("PlayForm:**/btn_opt2");
-        game->Click("PlayForm:**/btn_opt2");
+        game->WaitShown(kSecondOption);
+        game->Click(kSecondOption);
         game->WaitClip("c1_switch");
         SkipToTheEnd();
         game->WaitClip("c1_lantern");

@@ -3,6 +3,7 @@
 #include "core/text/LocalizationExtension.h"
 #include "play/PlayForm.h"
 #include "play/PlayTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(Prompts, ASeekBackForgetsTheHitsAheadAndTheCountIsWhatIsSent) {
 TEST_F(Prompts, ACountdownWaitsWhileTheSettingsCoverIt) {
     Open(15);
     game->WaitShown(kFirst);
-    game->Click("PlayForm:**/btn_Set");
+    game->Click(kPlaySettings);
     game->WaitForm("SettingForm");
     game->Advance(4s);
     EXPECT_TRUE(Shown().IsQteShowing());

@@ -6,6 +6,7 @@
 #include "net/WebReqMgr.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -153,13 +154,14 @@ protected:
         options.engine.http.caFile = localServer.CertificateFile();
         UseBareForm("AchievementReachForm");
         Start();
-        Client().ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
+        Client().ReqRegister({.username = sample::kAccount, .password = sample::kPassword}, {});
         Settle();
-        Client().ReqLogin({.type = "PASSWORD", .userPassword = {{"ann", "Lantern-30"}}, .baseParams = {AppType::Pc}},
-                          [](int, const std::string& data) {
-                              const UserLoginData user = UserLoginData::Read(data);
-                              Model().SignIn(user.token, user.userId);
-                          });
+        Client().ReqLogin(
+            {.type = "PASSWORD", .userPassword = {{sample::kAccount, sample::kPassword}}, .baseParams = {AppType::Pc}},
+            [](int, const std::string& data) {
+                const UserLoginData user = UserLoginData::Read(data);
+                Model().SignIn(user.token, user.userId);
+            });
         Settle();
         Refetch();
     }

@@ -9,6 +9,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "story/EndingTest.h"
 #include "story/LineByLineDisplay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -76,10 +77,10 @@ TEST_F(EndingScreen, TheLinesStartASecondApartAfterTheNameAndThePanelShrinksAsTh
     EXPECT_FLOAT_EQ(BigScale(), 0.688f);
     EXPECT_TRUE(game->IsShown("EndingForm:Big/Btn_MaxSize"));
     EXPECT_FALSE(game->IsShown("EndingForm:Big/Btn_MinSize"));
-    EXPECT_FALSE(game->IsShown("EndingForm:Other/Btn_Storyline"));
+    EXPECT_FALSE(game->IsShown(kEndingStoryline));
     game->Advance(0.25s);
-    EXPECT_TRUE(game->IsShown("EndingForm:Other/Btn_Storyline"));
-    EXPECT_TRUE(game->IsShown("EndingForm:Other/Btn_Memory"));
+    EXPECT_TRUE(game->IsShown(kEndingStoryline));
+    EXPECT_TRUE(game->IsShown(kEndingMemory));
     EXPECT_TRUE(game->IsShown("EndingForm:BlurBg"));
 
     game->Advance(1s);
@@ -93,7 +94,7 @@ TEST_F(EndingScreen, TheLinesStartASecondApartAfterTheNameAndThePanelShrinksAsTh
 TEST_F(EndingScreen, AfterAShrinkByHandTheEndOfTheTextLeavesTheEnlargedPanelAlone) {
     OpenEnding(kPerfectStory);
     game->Click("EndingForm:Big/Btn_MinSize");
-    game->WaitShown("EndingForm:Other/Btn_Memory", 1s);
+    game->WaitShown(kEndingMemory, 1s);
     EXPECT_FLOAT_EQ(BigScale(), 0.688f);
 
     game->Click("EndingForm:Big/Btn_MaxSize");
@@ -101,8 +102,8 @@ TEST_F(EndingScreen, AfterAShrinkByHandTheEndOfTheTextLeavesTheEnlargedPanelAlon
     EXPECT_TRUE(game->IsShown("EndingForm:Big/Btn_MinSize"));
     game->Advance(0.6s);
     EXPECT_FLOAT_EQ(BigScale(), 1);
-    EXPECT_FALSE(game->IsShown("EndingForm:Other/Btn_Storyline"));
-    EXPECT_FALSE(game->IsShown("EndingForm:Other/Btn_Memory"));
+    EXPECT_FALSE(game->IsShown(kEndingStoryline));
+    EXPECT_FALSE(game->IsShown(kEndingMemory));
     EXPECT_TRUE(game->IsShown("EndingForm:BlurBg"));
 
     game->Advance(3s);
@@ -136,19 +137,19 @@ TEST_F(EndingScreen, EachKindShowsOnlyItsOwnEmblemAndName) {
 
 TEST_F(EndingScreen, TheButtonsAndEscapeLeadToTheChaptersMapAndTheCharactersMemoryBook) {
     OpenEnding(kPerfectStory);
-    game->WaitShown("EndingForm:Other/Btn_Storyline", 4s);
-    game->Hover("EndingForm:Other/Btn_Storyline");
+    game->WaitShown(kEndingStoryline, 4s);
+    game->Hover(kEndingStoryline);
     EXPECT_FALSE(game->IsShown("EndingForm:Other/Btn_Storyline/Normal"));
-    game->Hover("EndingForm:Other/Btn_Memory");
+    game->Hover(kEndingMemory);
     EXPECT_TRUE(game->IsShown("EndingForm:Other/Btn_Storyline/Normal"));
-    game->Click("EndingForm:Other/Btn_Storyline");
+    game->Click(kEndingStoryline);
     game->WaitForm("StorylineForm");
     EXPECT_EQ(std::any_cast<int>(Bare("StorylineForm").data), 7);
     CloseEnding();
 
     OpenEnding(kPerfectStory);
-    game->WaitShown("EndingForm:Other/Btn_Memory", 4s);
-    game->Click("EndingForm:Other/Btn_Memory");
+    game->WaitShown(kEndingMemory, 4s);
+    game->Click(kEndingMemory);
     game->WaitForm("MemoryForm");
     const auto& page = std::any_cast<const UserDataArray&>(Bare("MemoryForm").data);
     ASSERT_EQ(page.size(), 2u);
@@ -240,7 +241,7 @@ TEST_F(EndingScreen, AMissingEndingLeavesTheResetScreenAndAOneLineTextShowsOnce)
     }
     EXPECT_EQ(DescText(), "");
     EXPECT_FLOAT_EQ(BigScale(), 1);
-    EXPECT_FALSE(game->IsShown("EndingForm:Other/Btn_Storyline"));
+    EXPECT_FALSE(game->IsShown(kEndingStoryline));
     EXPECT_FALSE(Widgets::Find("EndingForm:MediaPlayer").Require<VideoPlayer>().HasMedia());
     game->Key("Escape");
     game->WaitForm("StorylineForm");
@@ -248,7 +249,7 @@ TEST_F(EndingScreen, AMissingEndingLeavesTheResetScreenAndAOneLineTextShowsOnce)
     CloseEnding();
 
     OpenEnding(kPerfectStory);
-    game->WaitShown("EndingForm:Other/Btn_Storyline", 3s);
+    game->WaitShown(kEndingStoryline, 3s);
     game->Advance(0.5s);
     EXPECT_EQ(DescText(), LineByLineDisplay::LineAt(LineByLineDisplay::kLastAlpha, "Start"));
     EXPECT_FALSE(Widgets::Find("EndingForm:MediaPlayer").Require<VideoPlayer>().HasMedia());

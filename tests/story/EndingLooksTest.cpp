@@ -2,6 +2,7 @@
 // The pictures are left for a person to look at.
 #include "engine/ui/Label.h"
 #include "story/EndingTest.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -27,7 +28,7 @@ TEST_P(EndingLooks, EveryLabelFitsFramedAndFullSize) {
     const int stories[] = {kFateStory, kPerfectStory, kHiddenStory};
     OpenEnding(stories[static_cast<int>(GetParam()) % 3]);
     game->Click("EndingForm:Big/Btn_MinSize");
-    game->WaitShown("EndingForm:Other/Btn_Memory", 2s);
+    game->WaitShown(kEndingMemory, 2s);
     game->Advance(0.5s);
     ExpectFitting("framed");
 

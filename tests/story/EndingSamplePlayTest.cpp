@@ -3,6 +3,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "media/VideoUtility.h"
 #include "play/SamplePlay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(EndingSamplePlay, ThePlayScreenGivesWayToTheEndingWhichLeadsBackToTheMap)
     game->WaitUntil([&] { return player.HasStarted(); }, "the ending's video");
     EXPECT_EQ(VideoUtility::ClipName(player.Location()), "end_marquee");
 
-    game->WaitShown("EndingForm:Other/Btn_Storyline", 5s);
-    game->Click("EndingForm:Other/Btn_Storyline");
+    game->WaitShown(kEndingStoryline, 5s);
+    game->Click(kEndingStoryline);
     game->WaitForm("StorylineForm");
     EXPECT_EQ(std::any_cast<int>(Bare("StorylineForm").data), 7);
 }

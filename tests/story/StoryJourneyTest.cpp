@@ -4,6 +4,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "media/VideoUtility.h"
 #include "play/SamplePlay.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 namespace {
@@ -181,9 +182,9 @@ TEST_F(StoryJourney, FromTheEndOfAChapterToTheNextTheMapARewardTheFavorFilterAnd
     KeepScreenshot(game->Screenshot(), "journey-ending");
 
     // Its way back leads to the map of the ending's chapter, once the card of a new level of favor is closed.
-    game->WaitShown("EndingForm:Other/Btn_Storyline", 5s);
+    game->WaitShown(kEndingStoryline, 5s);
     CloseThePopUps();
-    game->Click("EndingForm:Other/Btn_Storyline");
+    game->Click(kEndingStoryline);
     OpenedMap();
     EXPECT_FALSE(Widgets::TryFindForm("EndingForm"));
     EXPECT_THAT(game->Text("StorylineForm:Progress/Name"), testing::HasSubstr("House Lights"));

@@ -7,6 +7,7 @@
 #include "net/WebReqMgr.h"
 #include "support/GameTest.h"
 #include "support/LocalServer.h"
+#include "support/Sample.h"
 
 namespace reelpath {
 
@@ -19,13 +20,14 @@ protected:
         options.engine.http.caFile = localServer->CertificateFile();
         Start();
         WebReqMgr& client = *WebReqMgr::Instance();
-        client.ReqRegister({.username = "ann", .password = "Lantern-30"}, {});
+        client.ReqRegister({.username = sample::kAccount, .password = sample::kPassword}, {});
         Settle();
-        client.ReqLogin({.type = "PASSWORD", .userPassword = {{"ann", "Lantern-30"}}, .baseParams = {AppType::Pc}},
-                        [](int, const std::string& data) {
-                            const UserLoginData user = UserLoginData::Read(data);
-                            Model().SignIn(user.token, user.userId);
-                        });
+        client.ReqLogin(
+            {.type = "PASSWORD", .userPassword = {{sample::kAccount, sample::kPassword}}, .baseParams = {AppType::Pc}},
+            [](int, const std::string& data) {
+                const UserLoginData user = UserLoginData::Read(data);
+                Model().SignIn(user.token, user.userId);
+            });
         Settle();
         client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
         Settle();
