@@ -12,14 +12,6 @@
 #include "support/Checks.h"
 #include "support/LogWatch.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// libsecret 0.20's file backend loses a short string each time it saves. GLib has no frame pointers, so the
-// sanitizer sees no caller beyond g_malloc by which to name it more narrowly.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:^g_malloc$";
-}
-#endif
-
 namespace reelpath {
 namespace {
 
