@@ -117,7 +117,7 @@ protected:
         }
         WriteTable("Drama", dramas);
 
-        localServer.emplace(gameFolder.Get(), serverData.Get());
+        UseLocalServer();
         log.Observe([this](std::string_view line) {
             if (gate) gate->OnClientLog(line);
         });
@@ -536,9 +536,7 @@ protected:
         return true;
     }
 
-    TemporaryFolder serverData;
     TemporaryFolder certificates;
-    std::optional<LocalServer> localServer;
     std::optional<FaultGate> gate;
     std::string account;
     std::string password;

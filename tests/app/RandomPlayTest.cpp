@@ -22,7 +22,6 @@
 #include "engine/system/Window.h"
 #include "engine/ui/TextInput.h"
 #include "support/GameTest.h"
-#include "support/LocalServer.h"
 #include "support/Sample.h"
 
 namespace reelpath {
@@ -113,12 +112,8 @@ protected:
     RandomPlay() {
         for (const char* form : {"LaunchForm", "LoginForm", "MenuForm"}) UseRealForm(form);
         options.engine.window.size = {1280, 720};
-        localServer.emplace(gameFolder.Get(), dataFolder.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
-        const auto command = fmt::format("python3 -B '{}/../tools/platform_identity.py' '{}'", REELPATH_TESTS_DIR,
-                                         dataFolder.Get().string());
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        UseLocalServer();
+        MakePlatformIdentity();
     }
 
     static std::string Setting(const char* name, std::string_view fallback) {
@@ -321,7 +316,6 @@ protected:
         return IsHome();
     }
 
-    std::optional<LocalServer> localServer;
     std::optional<std::string> fault_;
     std::mt19937_64 random_;
     std::uint64_t seed_ = 0;

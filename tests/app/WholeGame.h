@@ -40,9 +40,7 @@ protected:
         log.FailOnWarnings();
         for (const char* form : {"LaunchForm", "LoginForm", "MenuForm"}) UseRealForm(form);
         options.engine.window.size = kScreen;
-        localServer.emplace(gameFolder.Get(), serverData.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
+        UseLocalServer();
     }
     ~WholeGame() override {
         // Before the log stops listening.
@@ -438,8 +436,6 @@ protected:
 
     static constexpr int kVideoClue = 2;
 
-    TemporaryFolder serverData;
-    std::optional<LocalServer> localServer;
     std::set<std::string> seen;
     bool previewed = false;
 };

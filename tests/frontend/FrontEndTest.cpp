@@ -1,7 +1,6 @@
 // The real intro, sign-in and menu, by real clicks against the local server.
 #include "net/WebReqMgr.h"
 #include "support/GameTest.h"
-#include "support/LocalServer.h"
 #include "support/Sample.h"
 
 namespace reelpath {
@@ -20,12 +19,8 @@ protected:
     }
 
     void UseLocalServer() {
-        localServer.emplace(gameFolder.Get(), dataFolder.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
-        const auto command = fmt::format("python3 -B '{}/../tools/platform_identity.py' '{}'", REELPATH_TESTS_DIR,
-                                         dataFolder.Get().string());
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        UnstartedGameTest::UseLocalServer();
+        MakePlatformIdentity();
     }
 
     void SkipIntro() {
@@ -38,8 +33,6 @@ protected:
         game->Click("LoginForm:Login/btn_platform");
         game->WaitShown(kMenuStart);
     }
-
-    std::optional<LocalServer> localServer;
 };
 
 TEST_F(FrontEndTest, ASecondRunContinuesFromTheSave) {

@@ -18,7 +18,6 @@
 #include "frontend/publisher/PublisherSdk.h"
 #include "frontend/publisher/QavlUserListenerProxyCustom.h"
 #include "support/GameTest.h"
-#include "support/LocalServer.h"
 #include "support/Sample.h"
 
 namespace reelpath {
@@ -99,18 +98,6 @@ protected:
         game->Step(2);
     }
 
-    void UseLocalServer() {
-        localServer.emplace(gameFolder.Get(), dataFolder.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
-    }
-
-    void MakePlatformIdentity() const {
-        const auto command = fmt::format("python3 -B '{}/../tools/platform_identity.py' '{}'", REELPATH_TESTS_DIR,
-                                         dataFolder.Get().string());
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-
     // Types into the fields of the login screen, clicks, and gives the toasts that this brings.
     std::vector<std::string> Submit(std::initializer_list<std::pair<const char*, const char*>> fields,
                                     const char* button) {
@@ -136,8 +123,6 @@ protected:
         }
         return sent;
     }
-
-    std::optional<LocalServer> localServer;
 
 private:
     std::list<Variable> keyring_;

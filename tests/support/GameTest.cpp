@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <cstdlib>
+
 #include "core/AssetUtility.h"
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/procedure/ProcedureLogin.h"
@@ -42,6 +44,18 @@ UnstartedGameTest::UnstartedGameTest()
     server.Answer("", Data("{}"));
     options.server = server.Url();
     options.engine.http.caFile = server.CertificateFile();
+}
+
+void UnstartedGameTest::UseLocalServer() {
+    localServer.emplace(gameFolder.Get(), dataFolder.Get());
+    options.server = localServer->Url();
+    options.engine.http.caFile = localServer->CertificateFile();
+}
+
+void UnstartedGameTest::MakePlatformIdentity() const {
+    const auto command = fmt::format("python3 -B '{}/../tools/platform_identity.py' '{}'", REELPATH_TESTS_DIR,
+                                     dataFolder.Get().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
 UnstartedGameTest::~UnstartedGameTest() {

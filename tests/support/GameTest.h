@@ -14,6 +14,7 @@
 #include "playtest/Widgets.h"
 #include "support/Checks.h"
 #include "support/GameFolder.h"
+#include "support/LocalServer.h"
 #include "support/LogWatch.h"
 #include "support/TestServer.h"
 
@@ -61,6 +62,12 @@ protected:
     // Until every request has been answered.
     void Settle();
 
+    // Before the start: the real local server in the place of the scripted one, started as run.sh starts it, with the
+    // game folder's tables and with its saves, key and certificate in the data folder.
+    void UseLocalServer();
+    // The one-click sign-in's player, signed with that server's key, as run.sh writes it.
+    void MakePlatformIdentity() const;
+
     // A UI sound that cannot be loaded names itself in the log, so the log tells how often it was played.
     void BreakClickSound() const;
     // The clicks heard since the last asking, once the requests that they sent are answered.
@@ -89,6 +96,7 @@ protected:
     TestServer server;
     GameFolder gameFolder;
     TemporaryFolder dataFolder;
+    std::optional<LocalServer> localServer;
     Options options;
     std::optional<Game> program;
     std::optional<Driver> game;

@@ -1,12 +1,9 @@
 // The game against the real local server, which serves the game folder's story, signed in as a new player.
 #pragma once
 
-#include <optional>
-
 #include "net/AccountRecords.h"
 #include "net/WebReqMgr.h"
 #include "support/GameTest.h"
-#include "support/LocalServer.h"
 #include "support/Sample.h"
 
 namespace reelpath {
@@ -15,9 +12,7 @@ class LocalServerGame : public UnstartedGameTest {
 protected:
     // Starts the server (which reads the tables as it starts) and the game, and signs in.
     void StartSignedIn() {
-        localServer.emplace(gameFolder.Get(), serverData.Get());
-        options.server = localServer->Url();
-        options.engine.http.caFile = localServer->CertificateFile();
+        UseLocalServer();
         Start();
         WebReqMgr& client = *WebReqMgr::Instance();
         client.ReqRegister({.username = sample::kAccount, .password = sample::kPassword}, {});
@@ -32,9 +27,6 @@ protected:
         client.GetUserData([&] { client.GetUnlockChapter({}, {}); });
         Settle();
     }
-
-    TemporaryFolder serverData;
-    std::optional<LocalServer> localServer;
 };
 
 }  // namespace reelpath
