@@ -246,7 +246,9 @@ void ChatForm::Continue(const DRMessage& current, bool isFirst) {
     if (step.delay <= 0) return TakeStep(current, step, false);
     SetEmptyInputState();
     const DRMessage& keyRow = step.row ? *step.row : current;
-    GameMain::Timer::Instance()
+    GameMain::Timer* timers = GameMain::Timer::Instance();
+    if (!timers) return;
+    timers
         ->Register(std::string(DelayKey(keyRow.contentType)), step.delay,
                    [this, &current, step] { TakeStep(current, step, true); })
         ->AddTo(Object());

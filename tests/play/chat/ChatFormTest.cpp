@@ -1,4 +1,5 @@
 // The chat screen driven as a player would: its pauses, replies, partners, special chat, and bad content.
+#include "core/Timer.h"
 #include "core/text/LocalizationExtension.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
@@ -162,6 +163,18 @@ TEST_F(ChatScreen, APauseThatIsPendingWhenTheChatClosesNeverEnds) {
     game->Advance(3.1s);
     game->Click(Reply("CenterChat", 2));
     EXPECT_EQ(Bubbles(), (Ids{9011, 9012, 9014, 9015, 9016}));
+}
+
+TEST_F(ChatScreen, WithTheTimersGoneAPauseLeavesTheTalkWhereItIsAndTheChatStillCloses) {
+    // As once the program has begun to end.
+    GameMain::Timer::Instance()->Object().Destroy();
+    OpenChat(901);
+    game->Advance(4s);
+    EXPECT_EQ(Bubbles(), Ids{9011});
+    EXPECT_TRUE(Replies().empty());
+    game->Click(kClose);
+    game->Step(2);
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(ChatScreen, AReturnInAOnePartnerChatListsTheStoredHistory) {
