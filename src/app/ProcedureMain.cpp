@@ -33,24 +33,28 @@ auto ProcedureMain::Later(void (ProcedureMain::*step)()) {
 
 void ProcedureMain::OnEnter() {
     GameProcedureBase::OnEnter();
-    ResolutionMgr::Instance()->SetResolution();
+    if (ResolutionMgr* resolution = ResolutionMgr::Instance()) resolution->SetResolution();
     SeedVoiceSetting();
     FetchUserData();
 }
 
 void ProcedureMain::FetchUserData() {
     retryOnDismissal_ = {};
-    WebReqMgr::Instance()->GetUserData(Later(&ProcedureMain::FetchChapters), Later(&ProcedureMain::OfferRetry));
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetUserData(Later(&ProcedureMain::FetchChapters), Later(&ProcedureMain::OfferRetry));
 }
 
 void ProcedureMain::FetchChapters() {
-    WebReqMgr::Instance()->GetUnlockChapter({}, Later(&ProcedureMain::OpenMenu), Later(&ProcedureMain::OfferRetry));
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetUnlockChapter({}, Later(&ProcedureMain::OpenMenu), Later(&ProcedureMain::OfferRetry));
 }
 
 void ProcedureMain::OpenMenu() {
     UIExtension::OpenUIForm(UIFormId::MenuForm);
-    WebReqMgr::Instance()->GetAchievementList();
-    WebReqMgr::Instance()->GetMomentListData();
+    if (WebReqMgr* client = WebReqMgr::Instance()) {
+        client->GetAchievementList();
+        client->GetMomentListData();
+    }
 }
 
 void ProcedureMain::OfferRetry() {

@@ -20,14 +20,19 @@ QuitHandler::~QuitHandler() {
 void QuitHandler::OnApplicationQuit(QuitRequest& request) {
     if (PlayerDataModel::Instance().token.empty()) allowQuitting = true;
     if (!allowQuitting) {
-        request.cancelled = true;
-        DelayedQuit();
+        // Gone once the program has begun to end: there is no one left to tell.
+        WebReqMgr* client = WebReqMgr::Instance();
+        if (!client) {
+            allowQuitting = true;
+        } else {
+            request.cancelled = true;
+            DelayedQuit(*client);
+        }
     }
     Log::Info("OnApplicationQuit");
 }
 
-void QuitHandler::DelayedQuit() {
-    WebReqMgr& client = *WebReqMgr::Instance();
+void QuitHandler::DelayedQuit(WebReqMgr& client) {
     client.ReportExit([this] {
         Log::Info("The game wants to quit ReportExit callback");
         SignOutAndQuit();
@@ -44,8 +49,10 @@ Routine QuitHandler::StopWaitingLater() {
 
 void QuitHandler::SignOutAndQuit() {
     if (std::exchange(allowQuitting, true)) return;
-    WebReqMgr::Instance()->ReqLoginOut();
-    signingOut_ = true;
+    if (WebReqMgr* client = WebReqMgr::Instance()) {
+        client->ReqLoginOut();
+        signingOut_ = true;
+    }
     Application::Get().RequestQuit();
 }
 

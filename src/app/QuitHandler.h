@@ -6,6 +6,8 @@
 
 namespace reelpath {
 
+class WebReqMgr;
+
 class QuitHandler {
 public:
     QuitHandler();
@@ -14,7 +16,7 @@ public:
 
 private:
     void OnApplicationQuit(QuitRequest& request);
-    void DelayedQuit();
+    void DelayedQuit(WebReqMgr& client);
     Routine StopWaitingLater();
     void SignOutAndQuit();
 

@@ -109,9 +109,10 @@ void AchievementPage::OpenAchievement() {
         Redraw();
         bAchInited = false;
     }
-    WebReqMgr::Instance()->GetAchievementList([form = Ref<MemoryForm>(form_)] {
-        if (form) form->Achievements().Redraw();
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetAchievementList([form = Ref<MemoryForm>(form_)] {
+            if (form) form->Achievements().Redraw();
+        });
     if (!fontMat) {
         const std::string_view font = AssetUtility::GetTMPFontAssetName(GameManager::Localization().GetLanguage());
         fontMat = FontLibrary::Get().FindMaterial(fmt::format("{} Outline", font));
@@ -292,17 +293,19 @@ void AchievementPage::OnClickGet() {
     request.set_id(row->Id);
     // The roses are the player's once the server answers. The screen shows it while it is open, even if it was left
     // and opened again meanwhile, so that the panel does not go on offering a claim that has been made.
-    WebReqMgr::Instance()->ReqAchievementReward(request, [form = Ref<MemoryForm>(form_), reward = row->reward] {
-        if (form && UIExtension::HasUIForm(UIFormId::MemoryForm)) form->Achievements().OnClaimed(reward);
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqAchievementReward(request, [form = Ref<MemoryForm>(form_), reward = row->reward] {
+            if (form && UIExtension::HasUIForm(UIFormId::MemoryForm)) form->Achievements().OnClaimed(reward);
+        });
 }
 
 void AchievementPage::OnClaimed(int reward) {
     btn_get->SetInteractable(true);
     Tips->Hide();
-    WebReqMgr::Instance()->GetAchievementList([form = Ref<MemoryForm>(form_)] {
-        if (form) form->Achievements().Redraw();
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetAchievementList([form = Ref<MemoryForm>(form_)] {
+            if (form) form->Achievements().Redraw();
+        });
     UIExtension::OpenUIForm(UIFormId::RewardGetForm, reward);
 }
 

@@ -264,7 +264,8 @@ void FavorLevelUpForm::OnClickPreview() {
     UIExtension::OpenUIForm(UIFormId::PhotoPreviewForm, NextPicPath);
     const int characterId = m_CurCharacter ? m_CurCharacter->Id : 0;
     const std::string name = m_CurCharacter ? LocalizationExtension::LoadLanguage(m_CurCharacter->name) : "";
-    WebReqMgr::Instance()->ReportPhoto({.character_id = characterId, .character = name, .album_id = m_CurPhotoIndex});
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReportPhoto({.character_id = characterId, .character = name, .album_id = m_CurPhotoIndex});
 }
 
 }  // namespace reelpath

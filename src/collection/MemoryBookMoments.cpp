@@ -83,12 +83,13 @@ void MemoryBookMoments::OnClickMoment(const DRCharacter& character, int index, b
     request.set_character_id(character.Id);
     request.set_index(index);
     // The replay opens over this screen only while it is still the one that asked.
-    WebReqMgr::Instance()->ReqOpenMoment(request, [form = Ref(form_), opening = form_.SerialId(), slot, video] {
-        if (slot) {
-            if (SceneObject* marker = slot->TryFind("Normal/New")) marker->Hide();
-        }
-        if (form && form->Object().IsShown() && form->SerialId() == opening) PlayMoment(video);
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqOpenMoment(request, [form = Ref(form_), opening = form_.SerialId(), slot, video] {
+            if (slot) {
+                if (SceneObject* marker = slot->TryFind("Normal/New")) marker->Hide();
+            }
+            if (form && form->Object().IsShown() && form->SerialId() == opening) PlayMoment(video);
+        });
 }
 
 void MemoryBookMoments::SetMomentProgress(int characterId) {

@@ -73,13 +73,15 @@ void MemoryBookPage::OpenMemory() {
     }
     // The reply draws only for the showing that asked for it: a carousel started behind another page, or after the
     // close, would run on unseen.
-    WebReqMgr::Instance()->GetMomentListData([this, form = Ref(form_), opening = form_.SerialId()] {
-        constexpr int kThisPage = static_cast<int>(MemoryForm::PageTag::Memory);
-        if (!form || form->SerialId() != opening || !form->Object().IsShown() || form->SelectIdx() != kThisPage) return;
-        SetMemoryLeftRight(curCharacterIdx + 1);
-        if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
-        CarouselPhoto();
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetMomentListData([this, form = Ref(form_), opening = form_.SerialId()] {
+            constexpr int kThisPage = static_cast<int>(MemoryForm::PageTag::Memory);
+            if (!form || form->SerialId() != opening || !form->Object().IsShown() || form->SelectIdx() != kThisPage)
+                return;
+            SetMemoryLeftRight(curCharacterIdx + 1);
+            if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
+            CarouselPhoto();
+        });
     form_.RequestLoadingClose();
 }
 

@@ -247,9 +247,10 @@ void MemoryBookProfile::OnClickPreview(const DRCharacter& character) {
         return;
     }
     UIExtension::OpenUIForm(UIFormId::PhotoPreviewForm, character.portrait[curPhotoIdx]);
-    WebReqMgr::Instance()->ReportPhoto({.character_id = character.Id,
-                                        .character = LocalizationExtension::LoadLanguage(character.name),
-                                        .album_id = curPhotoIdx});
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReportPhoto({.character_id = character.Id,
+                             .character = LocalizationExtension::LoadLanguage(character.name),
+                             .album_id = curPhotoIdx});
 }
 
 }  // namespace reelpath

@@ -96,14 +96,15 @@ void TitbitsPage::OpenTitbits() {
     SetTitbitsCharacterInfo();
     ResetTitbitsUI();
     const int showing = ++showing_;
-    WebReqMgr::Instance()->GetTitbitListData([this, form = Ref<MemoryForm>(form_), showing] {
-        // The screen may have been closed, or left for another page, while the list was on its way.
-        if (!form || !form->IsRunning() || showing != showing_ || form->SelectIdx() != 3) return;
-        SetTitbitsProgress();
-        SetTitbitsInfo();
-        LocateTitbitsPos(SelectCharacterId_);
-        PlayTitbitsAni();
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetTitbitListData([this, form = Ref<MemoryForm>(form_), showing] {
+            // The screen may have been closed, or left for another page, while the list was on its way.
+            if (!form || !form->IsRunning() || showing != showing_ || form->SelectIdx() != 3) return;
+            SetTitbitsProgress();
+            SetTitbitsInfo();
+            LocateTitbitsPos(SelectCharacterId_);
+            PlayTitbitsAni();
+        });
 }
 
 void TitbitsPage::OnTitbitUnlock(const TitbitUnlockEventArgs& e) {
@@ -286,8 +287,9 @@ void TitbitsPage::OnClickTitbit(SceneObject& card, const DRTitbits& row, int sta
         request.set_titbit_id(row.Id);
         // A screen left while the server answers plays nothing over what came after it; and a card redrawn for
         // another character meanwhile shows another titbit, whose mark is not this one's to take.
-        WebReqMgr::Instance()->ReqOpenTitbit(
-            request, [form = Ref<MemoryForm>(form_), card = Ref<SceneObject>(card), character = row.character, video] {
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqOpenTitbit(request, [form = Ref<MemoryForm>(form_), card = Ref<SceneObject>(card),
+                                            character = row.character, video] {
                 if (card && form && form->Titbits().SelectCharacterId() == character)
                     card->Find("Normal/Root/New").Hide();
                 if (form && form->IsRunning()) UIExtension::OpenUIForm(UIFormId::PlayVideoForm, video);
@@ -296,7 +298,7 @@ void TitbitsPage::OnClickTitbit(SceneObject& card, const DRTitbits& row, int sta
     ReportTitbitData report{.character_id = row.character, .character = std::nullopt, .clip_id = row.Id};
     if (const DRCharacter* character = FindRow<DRCharacter>(row.character))
         report.character = LocalizationExtension::LoadLanguage(character->name);
-    WebReqMgr::Instance()->ReportClickTitbit(report);
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportClickTitbit(report);
 }
 
 void TitbitsPage::LocateTitbitsPos(int characterId) {

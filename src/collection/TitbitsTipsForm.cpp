@@ -22,7 +22,7 @@ void AnnounceUnlock(Ref<Component> sender, int titbitId, const std::optional<DRT
     ReportTitbitData report{.character_id = cfg->character, .character = std::nullopt, .clip_id = cfg->Id};
     if (const DRCharacter* character = FindRow<DRCharacter>(cfg->character))
         report.character = LocalizationExtension::LoadLanguage(character->name);
-    WebReqMgr::Instance()->ReportUnlockTitbit(report);
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportUnlockTitbit(report);
 }
 
 }  // namespace
@@ -78,9 +78,10 @@ void TitbitsTipsForm::OnClickConfirm() {
         if (self && self->IsRunning() && (self->SerialId() == opening || self->titbitsId == titbitId)) self->Close();
         AnnounceUnlock(self ? Ref<Component>(*self) : nullptr, titbitId, cfg);
     };
-    WebReqMgr::Instance()->ReqUnlockTitbits(
-        request, [answered, id = titbitsId, cfg = titbitsCfg] { answered(true, id, cfg); },
-        [answered, id = titbitsId] { answered(false, id, std::nullopt); });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqUnlockTitbits(
+            request, [answered, id = titbitsId, cfg = titbitsCfg] { answered(true, id, cfg); },
+            [answered, id = titbitsId] { answered(false, id, std::nullopt); });
 }
 
 void TitbitsTipsForm::OnClickCancel() {

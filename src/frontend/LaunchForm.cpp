@@ -37,7 +37,8 @@ void LaunchForm::NoteFirstLaunch() {
     SettingComponent& settings = GameManager::Setting();
     isFirstLaunch_ = !settings.GetBool(Const::SettingKey::FirstLogin);
     if (!isFirstLaunch_) return;
-    GameMain::Timer::Instance()->Register(kSecondsBeforeFirstSkip, [this] { OnTimerCallBack(); })->AddTo(Object());
+    if (GameMain::Timer* timers = GameMain::Timer::Instance())
+        timers->Register(kSecondsBeforeFirstSkip, [this] { OnTimerCallBack(); })->AddTo(Object());
     settings.SetBool(Const::SettingKey::FirstLogin, true);
     settings.Save();
 }

@@ -26,6 +26,7 @@ void LoadingForm::OnInit(const UserData& userData) {
 
     // The downloader has one listener of each kind; this screen takes them over.
     VideoDownloader* downloader = VideoDownloader::Instance();
+    if (!downloader) return;
     downloader->OnGetTotalDownloadSize = [self = Ref(*this)] {
         if (self) self->OnGetTotalDownloadSize();
     };
@@ -44,7 +45,7 @@ void LoadingForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     const int* chapter = As<int>(userData);
     chapterId = chapter ? *chapter : -1;
-    VideoDownloader::Instance()->DownLoad(chapterId);
+    if (VideoDownloader* downloader = VideoDownloader::Instance()) downloader->DownLoad(chapterId);
 }
 
 void LoadingForm::OnGetTotalDownloadSize() {

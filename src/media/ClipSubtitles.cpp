@@ -19,13 +19,14 @@ void ClipSubtitles::SetSubtitlesInfo() {
     const std::string name = player ? VideoUtility::ClipName(player->Location()) : "";
     if (name.empty()) return;
 
-    SubtitlesMgr::Instance()->IsExitSubtitles(name, [self = Ref(*this), player, name](bool exists) {
-        if (!self || !player || VideoUtility::ClipName(player->Location()) != name) return;
-        self->Object().SetActive(exists);
-        if (!exists) return;
-        self->Object().Require<SubtitleDisplay>().player = player;
-        SubtitlesMgr::Instance()->SetSubtitles(name);
-    });
+    if (SubtitlesMgr* subtitles = SubtitlesMgr::Instance())
+        subtitles->IsExitSubtitles(name, [self = Ref(*this), player, name](bool exists) {
+            if (!self || !player || VideoUtility::ClipName(player->Location()) != name) return;
+            self->Object().SetActive(exists);
+            if (!exists) return;
+            self->Object().Require<SubtitleDisplay>().player = player;
+            if (SubtitlesMgr* subtitles = SubtitlesMgr::Instance()) subtitles->SetSubtitles(name);
+        });
 }
 
 void ClipSubtitles::KeepClearOfBar(bool barShown) {

@@ -46,9 +46,10 @@ void LoadVideo(int storyId, int type, VideoPlayer& mediaPlayer, const std::strin
         Log::Error("The server names no address for the video {}", name);
         player->GiveUp();
     };
-    WebReqMgr::Instance()->GetVideoPath(QueryFor(storyId, type, name), onReply, {}, [=] {
-        if (isWanted()) player->GiveUp();
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetVideoPath(QueryFor(storyId, type, name), onReply, {}, [=] {
+            if (isWanted()) player->GiveUp();
+        });
 }
 
 void LoadStreamingAssetsVideo(int storyId, int type, VideoPlayer* mediaPlayer, const std::string& name, bool autoPlay,

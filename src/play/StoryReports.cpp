@@ -32,12 +32,13 @@ Report Describe(const DRStory& story) {
 void ReportStartStory(const DRStory& story, EnterType enterType) {
     auto report = Describe<reelpath::ReportStartStory>(story);
     report.enter_type = enterType == EnterType::Choose ? "Choose" : "Continue";
-    WebReqMgr::Instance()->ReportStartStory(report);
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportStartStory(report);
 }
 
 void ReportEndStory(int storyId) {
     if (const DRStory* story = FindRow<DRStory>(storyId)) {
-        WebReqMgr::Instance()->ReportEndStory(Describe<reelpath::ReportEndStory>(*story));
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReportEndStory(Describe<reelpath::ReportEndStory>(*story));
     }
 }
 

@@ -26,7 +26,7 @@ Request ForStory(int storyId) {
 void UnlockChapter(int chapterId, WebReqMgr::DoneWithNumber cb, FailureCallback failCb) {
     v1::UnlockChapterReq request;
     request.set_chapter_id(chapterId);
-    WebReqMgr::Instance()->ReqUnlockChapter(request, std::move(cb), std::move(failCb));
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReqUnlockChapter(request, std::move(cb), std::move(failCb));
 }
 
 // 0 when the chosen option leads nowhere.
@@ -60,9 +60,11 @@ void StoryRouter::Enter(const std::optional<StoryEntry>& entry, const EntryRule&
     const EnterType type = Model().IsReqChoose(storyId) ? EnterType::Choose : EnterType::Continue;
     const auto onReply = WhileOpen([=, this](int combineNum) { OnEntered(*entry, rule, type, combineNum); });
     if (type == EnterType::Choose) {
-        WebReqMgr::Instance()->ReqChooseStory(ForStory<v1::ChooseStoryReq>(storyId), onReply, StopOnFailure());
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqChooseStory(ForStory<v1::ChooseStoryReq>(storyId), onReply, StopOnFailure());
     } else {
-        WebReqMgr::Instance()->ReqStartStory(ForStory<v1::StartStoryReq>(storyId), onReply, StopOnFailure());
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqStartStory(ForStory<v1::StartStoryReq>(storyId), onReply, StopOnFailure());
     }
 }
 
@@ -106,7 +108,7 @@ void StoryRouter::ReqPass(v1::PassStoryReq reqData, std::function<void(int)> cb)
         StoryReports::ReportEndStory(storyId);
         goOn(nextStoryId);
     };
-    WebReqMgr::Instance()->ReqPassStory(std::move(reqData), onReply, StopOnFailure());
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReqPassStory(std::move(reqData), onReply, StopOnFailure());
 }
 
 void StoryRouter::ReqCompleteChapterEnd() {
@@ -144,7 +146,8 @@ void StoryRouter::CompleteChapter(std::function<void(const v1::CompleteChapterRe
         }
         goOn(resp);
     };
-    WebReqMgr::Instance()->ReqCompleteChapter(std::move(request), onReply, StopOnFailure());
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqCompleteChapter(std::move(request), onReply, StopOnFailure());
 }
 
 }  // namespace reelpath

@@ -155,7 +155,7 @@ void StoryRouter::ReqComPass(int storyId, std::function<void(int)> callback) {
         StoryReports::ReportEndStory(storyId);
         goOn(nextStoryId);
     };
-    WebReqMgr::Instance()->ReqPassStory(std::move(request), onReply, StopOnFailure());
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReqPassStory(std::move(request), onReply, StopOnFailure());
 }
 
 void StoryRouter::SetComEndNext() {

@@ -217,9 +217,10 @@ void ChapterEndForm::OnClickNextChapter() {
     if (!PlayerDataModel::Instance().IsChapterUnlock(next)) {
         v1::UnlockChapterReq request;
         request.set_chapter_id(next);
-        WebReqMgr::Instance()->ReqUnlockChapter(request, [start](int) {
-            if (start > 0) UIExtension::OpenUIForm(UIFormId::PlayForm, start);
-        });
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqUnlockChapter(request, [start](int) {
+                if (start > 0) UIExtension::OpenUIForm(UIFormId::PlayForm, start);
+            });
         return;
     }
     if (start > 0) UIExtension::OpenUIForm(UIFormId::PlayForm, start);

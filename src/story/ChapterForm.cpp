@@ -134,9 +134,10 @@ void ChapterForm::OnResume() {
 
 void ChapterForm::ReqFavor() {
     // The reply may come after a restart has destroyed the form.
-    WebReqMgr::Instance()->GetFavor([self = Ref<ChapterForm>(*this)] {
-        if (self) self->SetFavorabilityInfo();
-    });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->GetFavor([self = Ref<ChapterForm>(*this)] {
+            if (self) self->SetFavorabilityInfo();
+        });
 }
 
 void ChapterForm::OnUpdate(float, float) {

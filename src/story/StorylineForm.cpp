@@ -198,15 +198,17 @@ void StorylineForm::RequestRefresh(std::function<void()> afterChapter, std::func
     };
     // The call sends no chapter id, whatever it is given, and writes a request it is given into the log as an error:
     // so it gets none.
-    WebReqMgr::Instance()->GetUnlockChapter(std::nullopt, whileAlive(std::move(afterChapter)));
-    WebReqMgr::Instance()->GetFavor(whileAlive(std::move(afterFavor)));
+    if (WebReqMgr* client = WebReqMgr::Instance()) {
+        client->GetUnlockChapter(std::nullopt, whileAlive(std::move(afterChapter)));
+        client->GetFavor(whileAlive(std::move(afterFavor)));
+    }
 }
 
 void StorylineForm::ReqChapterReward(v1::GetChapterRewardReq request, std::function<void(int)> callback) {
-    WebReqMgr::Instance()->ReqGetChapterReward(std::move(request),
-                                               [self = Ref<StorylineForm>(*this), callback](int roses) {
-                                                   if (self) callback(roses);
-                                               });
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqGetChapterReward(std::move(request), [self = Ref<StorylineForm>(*this), callback](int roses) {
+            if (self) callback(roses);
+        });
 }
 
 // ---- Return ----

@@ -1,5 +1,6 @@
 #include "engine/system/Background.h"
 #include "engine/system/Clock.h"
+#include "net/WebReqMgr.h"
 #include "support/GameTest.h"
 
 namespace reelpath {
@@ -34,6 +35,16 @@ TEST_F(QuitHandlerTest, ASignedInQuitWaitsForTheReportAndSignsOutOnce) {
     while (!HttpClient::Get().IsIdle()) Background::Get().Deliver();
     EXPECT_THAT(server.Requests("report/manage").at(0).body, HasSubstr("app_exit"));
     EXPECT_THAT(server.Requests("loginout"), SizeIs(1));
+}
+
+TEST_F(QuitHandlerTest, WithTheServerClientGoneASignedInQuitGoesAheadAtOnce) {
+    Model().SignIn("token", "7");
+    // As once the program has begun to end.
+    WebReqMgr::Instance()->Object().Destroy();
+    Application::Get().RequestQuit();
+    EXPECT_TRUE(IsQuitting());
+    game->Step(2);
+    EXPECT_THAT(server.Requests("report/manage"), IsEmpty());
 }
 
 TEST_F(QuitHandlerTest, ASilentServerHoldsEvenAPausedGameForThreeSecondsOnly) {

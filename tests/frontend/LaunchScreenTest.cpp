@@ -42,6 +42,15 @@ TEST_F(LaunchScreen, TheFirstIntroCanBeSkippedAfterFiveSecondsAndEndsByItself) {
     game->WaitShown(kSkipIntro, 2s);
 }
 
+TEST_F(LaunchScreen, WithTheTimersGoneTheFirstIntroStillPlaysToItsEnd) {
+    ReplaceFile(dataFolder / "preferences.json", "{}");
+    Boot();
+    // As once the program has begun to end.
+    GameMain::Timer::Instance()->Object().Destroy();
+    game->WaitForm("LaunchForm");
+    game->WaitForm("LoginForm");
+}
+
 TEST_F(LaunchScreen, SkippingLooksSoundsAndLeadsToTheSignIn) {
     for (const char* sound : {"Click", "Hover"})
         gameFolder.Write(fmt::format("Assets/GameMain/Res/UISound/{}.mp3", sound), "no sound");

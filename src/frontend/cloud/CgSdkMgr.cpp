@@ -5,7 +5,9 @@
 namespace reelpath {
 
 void CgSdkMgr::Init() {
-    CloudGamingSdk& sdk = *CloudGamingSdk::Instance();
+    CloudGamingSdk* found = CloudGamingSdk::Instance();
+    if (!found) return;
+    CloudGamingSdk& sdk = *found;
     sdk_ = sdk;
     mobileDeviceInfo_ =
         sdk.onMobileDeviceInfo.Subscribe([this](const MobileDeviceInfo& info) { OnMobileDeviceInfo(info); });
@@ -26,7 +28,7 @@ void CgSdkMgr::OnReceiveCloudDeviceInfo(const CloudDeviceInfo& data) {
 
 void CgSdkMgr::SendMsg() {
     const HellData hello{.event = "hello", .name = "hi", .level = 100};
-    CloudGamingSdk::Instance()->SendGameEvent(hello.ToJson());
+    if (CloudGamingSdk* sdk = CloudGamingSdk::Instance()) sdk->SendGameEvent(hello.ToJson());
 }
 
 void CgSdkMgr::OnDestroy() {

@@ -143,9 +143,10 @@ void LoginForm::OnClickLogin() {
     if (password.empty()) return Toast(NoPassword);
 
     const UserPassword sent{account, password};
-    WebReqMgr::Instance()->ReqLogin(
-        {.type = "PASSWORD", .userPassword = sent, .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
-        WhileWaiting(&LoginForm::OnRespLogin, sent));
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqLogin(
+            {.type = "PASSWORD", .userPassword = sent, .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
+            WhileWaiting(&LoginForm::OnRespLogin, sent));
 }
 
 void LoginForm::OnRespLogin(const UserPassword& sent, int code, const std::string& data) {
@@ -160,7 +161,7 @@ void LoginForm::CompleteSignIn(const std::string& data) {
     PlayerDataModel::Instance().SignIn(reply.token, reply.userId);
     Log::Info("userId = {0}", reply.userId);
     if (_procedure) _procedure->IsLoginSuccess = true;
-    WebReqMgr::Instance()->ReportLogin();
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportLogin();
 }
 
 void LoginForm::OnClickRegister() {
@@ -177,7 +178,8 @@ void LoginForm::OnClickReg() {
 
     UserRegister request{.username = account, .password = password};
     if (!phone.empty()) request.phone = phone;
-    WebReqMgr::Instance()->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
 }
 
 void LoginForm::OnRespRegister(int code, const std::string& data) {
@@ -196,9 +198,9 @@ void LoginForm::OnClickPsd() {
     if (password_old.empty()) return Toast(NoPassword);
     if (!AccountRules::IsStrongPassword(password_new)) return Toast(WeakPassword);
 
-    WebReqMgr::Instance()->ReqChangePsd(
-        {.username = account, .old_password = password_old, .new_password = password_new},
-        WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqChangePsd({.username = account, .old_password = password_old, .new_password = password_new},
+                             WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
 }
 
 void LoginForm::OnRespChangePsd(const UserPassword& changed) {
@@ -240,10 +242,11 @@ void LoginForm::OnLoginCallback(int code, const std::any& result) {
 }
 
 void LoginForm::OnLogonByQavlResp(const std::string& uid, const std::string& accessToken) {
-    WebReqMgr::Instance()->ReqLogin({.type = "QAVL",
-                                     .userQavl = UserQavl{uid, accessToken},
-                                     .baseParams = {AppType::Qavl, GameManager::Base().GameVersion}},
-                                    WhileWaiting(&LoginForm::OnRespLoginByWubo));
+    if (WebReqMgr* client = WebReqMgr::Instance())
+        client->ReqLogin({.type = "QAVL",
+                          .userQavl = UserQavl{uid, accessToken},
+                          .baseParams = {AppType::Qavl, GameManager::Base().GameVersion}},
+                         WhileWaiting(&LoginForm::OnRespLoginByWubo));
 }
 
 void LoginForm::OnRespLoginByWubo(int code, const std::string& data) {

@@ -73,7 +73,7 @@ void MenuForm::OnInit(const UserData& userData) {
     mediaPlayer->onEvent.Add([this](VideoEvent event) { OnMediaPlayerEvent(event); });
     VideoUtility::LoadStreamingAssetsVideo(VideoUtility::kBuiltIn, 0, mediaPlayer.Get(), "HOME", true, /*loop=*/true);
 
-    WebReqMgr::Instance()->ReportMainMenu();
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportMainMenu();
 }
 
 void MenuForm::OnOpen(const UserData&) {
@@ -191,7 +191,7 @@ void MenuForm::ReqQuit() {
 }
 
 void MenuForm::OnClickClear() {
-    WebReqMgr::Instance()->ClearFile(ForgetSettingsAndRestart);
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ClearFile(ForgetSettingsAndRestart);
 }
 
 }  // namespace reelpath

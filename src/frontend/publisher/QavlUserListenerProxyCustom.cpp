@@ -54,17 +54,20 @@ void QavlUserListenerProxyCustom::Awake() {
 }
 
 void QavlUserListenerProxyCustom::Start() {
-    PublisherSdk::Instance()->SetUserListener(std::make_shared<QavlUserListenerProxy>(Ref(*this)));
-    PublisherSdk::Instance()->SetAchievementListener(std::make_shared<QavlAchievementListenerProxy>());
+    if (PublisherSdk* sdk = PublisherSdk::Instance()) {
+        sdk->SetUserListener(std::make_shared<QavlUserListenerProxy>(Ref(*this)));
+        sdk->SetAchievementListener(std::make_shared<QavlAchievementListenerProxy>());
+    }
 }
 
 void QavlUserListenerProxyCustom::InitSDK() {
-    PublisherSdk::Instance()->Init(BuildSettings::GameKey, PublisherSdk::Orientation::Portrait,
-                                   std::make_shared<QavlInitListenerProxy>(Ref(*this)));
+    if (PublisherSdk* sdk = PublisherSdk::Instance())
+        sdk->Init(BuildSettings::GameKey, PublisherSdk::Orientation::Portrait,
+                  std::make_shared<QavlInitListenerProxy>(Ref(*this)));
 }
 
 void QavlUserListenerProxyCustom::DoLogin() {
-    PublisherSdk::Instance()->Login();
+    if (PublisherSdk* sdk = PublisherSdk::Instance()) sdk->Login();
 }
 
 }  // namespace reelpath

@@ -62,7 +62,7 @@ void SetManSound(bool on) {
     SettingComponent& settings = GameManager::Setting();
     settings.SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), on);
     settings.Save();
-    WebReqMgr::Instance()->ReportVoiceSwitch(on ? 1 : 0);
+    if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportVoiceSwitch(on ? 1 : 0);
 }
 
 bool SetLanguage(Language language) {

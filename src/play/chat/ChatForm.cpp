@@ -243,19 +243,22 @@ void ChatForm::ShowLive(const DRMessage& row) {
 
 void ChatForm::Continue(const DRMessage& current, bool isFirst) {
     const ChatStep step = StepAfter(Messages(), current, isFirst, chainShown_);
-    if (step.delay <= 0) return TakeStep(current, step);
+    if (step.delay <= 0) return TakeStep(current, step, false);
     SetEmptyInputState();
     const DRMessage& keyRow = step.row ? *step.row : current;
-    GameMain::Timer::Instance()
+    GameMain::Timer* timers = GameMain::Timer::Instance();
+    if (!timers) return;
+    timers
         ->Register(std::string(DelayKey(keyRow.contentType)), step.delay,
-                   [this, &current, step] { TakeStep(current, step); })
+                   [this, &current, step] { TakeStep(current, step, true); })
         ->AddTo(Object());
 }
 
-void ChatForm::TakeStep(const DRMessage& current, const ChatStep& step) {
+void ChatForm::TakeStep(const DRMessage& current, const ChatStep& step, bool afterPause) {
     switch (step.kind) {
         case ChatStep::Kind::Follow:
-            PlayRowSound(*step.row);
+            // A row that comes at once with the one before it is heard with that one.
+            if (afterPause) PlayRowSound(*step.row);
             ShowLive(*step.row);
             chainShown_.insert(step.row->Id);
             return Continue(*step.row, false);

@@ -51,7 +51,7 @@ private:
     void StartConversation(bool emptiesOptions);
     void ShowLive(const DRMessage& row);
     void Continue(const DRMessage& current, bool isFirst);
-    void TakeStep(const DRMessage& current, const ChatStep& step);
+    void TakeStep(const DRMessage& current, const ChatStep& step, bool afterPause);
     void ShowReply(SceneObject& button, const DRMessage& reply);
     void SetEmptyInputState();
     void SetViewHeight(size_t replyCount);

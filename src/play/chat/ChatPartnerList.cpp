@@ -19,10 +19,6 @@
 namespace reelpath {
 namespace {
 
-// Two group chats that never share a list: each is left out wherever the other is talked to.
-constexpr int kGroupChat = 6;
-constexpr int kOtherGroupChat = 7;
-
 std::span<const DRMessage> Messages() {
     return Table<DRMessage>().GetAllDataRows();
 }
@@ -83,11 +79,8 @@ void ChatPartnerList::OpenMultiChat(const DRDrama& drama) {
         playerHistoryMsg[id] = model.GetHistoryMsgByTeamId(id, drama.Id);
         playerRedDot[id] = true;
     }
-    auto& history = model.GetHistoryMsgs();
-    for (const int group : {kGroupChat, kOtherGroupChat}) {
-        if (!IsDramaPartner(drama, group)) history.erase(group);
-    }
-    for (const auto& [id, ids] : history) {
+    for (const int group : GroupChatsLeftOut(drama.SpecialId)) model.HistoryMsgs.erase(group);
+    for (const auto& [id, ids] : model.HistoryMsgs) {
         if (Lookup::Contains(playerIds, id)) continue;
         playerIds.push_back(id);
         playerHistoryMsg[id] = {ids.message_id().begin(), ids.message_id().end()};
@@ -105,8 +98,8 @@ void ChatPartnerList::ReSortMultiChat(const DRDrama& drama) {
 void ChatPartnerList::ShowSingleChatHistory(const DRDrama& drama, int partnerInView, bool firstReturn) {
     if (firstReturn) {
         auto& history = PlayerDataModel::Instance().GetHistoryMsgs();
-        if (partnerInView != kGroupChat) history.erase(kOtherGroupChat);
-        if (partnerInView != kOtherGroupChat) history.erase(kGroupChat);
+        const int inView[] = {partnerInView};
+        for (const int group : GroupChatsLeftOut(inView)) history.erase(group);
         playerIds.clear();
         for (const auto& [id, ids] : history) {
             playerIds.push_back(id);

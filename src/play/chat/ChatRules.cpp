@@ -135,6 +135,14 @@ const DRMessage* FallbackPreview(const std::vector<const DRMessage*>& rows) {
     return last;
 }
 
+std::vector<int> GroupChatsLeftOut(std::span<const int> talkedTo) {
+    std::vector<int> left;
+    for (const int group : {6, 7}) {
+        if (std::ranges::find(talkedTo, group) == talkedTo.end()) left.push_back(group);
+    }
+    return left;
+}
+
 bool ListsBefore(const PartnerKey& a, const PartnerKey& b) {
     if (a.inDrama != b.inDrama) return a.inDrama;
     if (a.redDot != b.redDot) return a.redDot;

@@ -76,6 +76,10 @@ int PreviewMessageId(std::span<const DRMessage> rows, const std::vector<int>& sh
 // Without a message to preview: the last row of the first run of the other side's rows.
 const DRMessage* FallbackPreview(const std::vector<const DRMessage*>& rows);
 
+// The group chats 6 and 7 that the stored history loses when a list is built: each that is not one of `talkedTo`, the
+// drama's partners in a chat with several, or the partner in view in a one-partner chat.
+std::vector<int> GroupChatsLeftOut(std::span<const int> talkedTo);
+
 // One partner as the list sorts it.
 struct PartnerKey {
     int id = 0;

@@ -1,4 +1,5 @@
 // The chat screen driven as a player would: its pauses, replies, partners, special chat, and bad content.
+#include "core/Timer.h"
 #include "core/text/LocalizationExtension.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
@@ -49,6 +50,16 @@ protected:
         return std::ranges::count_if(GameManager::Sound().GetSoundGroup(group)->Object().GetAllInTree<AudioSource>(),
                                      &AudioSource::IsPlaying);
     }
+    // A sound that cannot be loaded names itself in the log each time that it is played.
+    void BreakMessageSounds() const {
+        for (const char* sound : {"MessageIn", "MessageOut"})
+            gameFolder.Write(fmt::format("Assets/GameMain/Res/UISound/{}.mp3", sound), "no sound");
+    }
+    // The messages heard since the last asking: the other side's, and the player's.
+    std::pair<int, int> Heard() {
+        game->Step(2);
+        return {log.Take("UISound/MessageIn.mp3"), log.Take("UISound/MessageOut.mp3")};
+    }
     void ClickEnd() {
         game->WaitShown(kEnd);
         game->Click(kEnd);
@@ -97,6 +108,43 @@ TEST_F(ChatScreen, AConversationRunsThroughItsPausesAndRepliesToItsEnd) {
     EXPECT_EQ(Replies(), (Ids{9013, 9014}));
 }
 
+TEST_F(ChatScreen, AMessageIsHeardAsTheTalkOpensAfterAPauseAndAsAReplyNotWhenItComesAtOnceWithAnother) {
+    using Sounds = std::pair<int, int>;
+    BreakMessageSounds();
+    OpenChat(901);
+    EXPECT_EQ(Heard(), Sounds(1, 0));
+    game->Advance(3.1s);
+    EXPECT_EQ(Heard(), Sounds(1, 0));
+    // The reply's follower and that one's follower come with it.
+    game->Click(Reply("CenterChat", 1));
+    EXPECT_EQ(Bubbles(), (Ids{9011, 9012, 9013, 9015, 9016}));
+    EXPECT_EQ(Heard(), Sounds(0, 1));
+    game->Advance(2.1s);
+    EXPECT_EQ(Heard(), Sounds(1, 0));
+    game->Click(Reply("CenterChat", 1));
+    EXPECT_EQ(Heard(), Sounds(0, 1));
+    UIExtension::CloseUIForm(UIFormId::ChatForm);
+    game->Step(2);
+
+    // A first message without a pause brings its follower with it.
+    OpenChat(906);
+    EXPECT_EQ(Bubbles(), (Ids{9061, 9062}));
+    EXPECT_EQ(Heard(), Sounds(1, 0));
+    UIExtension::CloseUIForm(UIFormId::ChatForm);
+    game->Step(2);
+
+    // A finished talk shown again is not heard again.
+    OpenChat(902);
+    game->Click(Partner("LeftChat", 3));
+    game->Click(Reply("LeftChat", 1));
+    EXPECT_EQ(Heard(), Sounds(1, 1));
+    game->Click(Return("LeftChat"));
+    game->Click(Partner("LeftChat", 3));
+    EXPECT_EQ(Bubbles("LeftChat"), (Ids{9021, 9022}));
+    EXPECT_EQ(Heard(), Sounds(0, 0));
+    log.Take("Chat message 9062 leads to no message");
+}
+
 TEST_F(ChatScreen, APauseThatIsPendingWhenTheChatClosesNeverEnds) {
     OpenChat(901);
     game->Advance(1s);
@@ -115,6 +163,18 @@ TEST_F(ChatScreen, APauseThatIsPendingWhenTheChatClosesNeverEnds) {
     game->Advance(3.1s);
     game->Click(Reply("CenterChat", 2));
     EXPECT_EQ(Bubbles(), (Ids{9011, 9012, 9014, 9015, 9016}));
+}
+
+TEST_F(ChatScreen, WithTheTimersGoneAPauseLeavesTheTalkWhereItIsAndTheChatStillCloses) {
+    // As once the program has begun to end.
+    GameMain::Timer::Instance()->Object().Destroy();
+    OpenChat(901);
+    game->Advance(4s);
+    EXPECT_EQ(Bubbles(), Ids{9011});
+    EXPECT_TRUE(Replies().empty());
+    game->Click(kClose);
+    game->Step(2);
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(ChatScreen, AReturnInAOnePartnerChatListsTheStoredHistory) {

@@ -127,6 +127,30 @@ TEST(ChatRules, WhatAPartnerPreviews) {
     EXPECT_EQ(FallbackPreview({FindMessage(rows, 14)}), nullptr);
 }
 
+TEST(ChatRules, TheGroupChatsThatTheStoredHistoryLoses) {
+    using Ids = std::vector<int>;
+    struct Case {
+        Ids talkedTo;
+        Ids leftOut;
+    };
+    const Case cases[] = {
+        // The partner in view of a one-partner chat: a group chat in view keeps its history, the other loses its own.
+        {{6}, {7}},
+        {{7}, {6}},
+        {{1}, {6, 7}},
+        {{0}, {6, 7}},
+        // The partners of a chat with several.
+        {{3, 5}, {6, 7}},
+        {{3, 6}, {7}},
+        {{7, 2}, {6}},
+        {{6, 7}, {}},
+        {{}, {6, 7}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(GroupChatsLeftOut(each.talkedTo), each.leftOut) << testing::PrintToString(each.talkedTo);
+    }
+}
+
 TEST(ChatRules, TheListOrder) {
     struct Case {
         PartnerKey a, b;
