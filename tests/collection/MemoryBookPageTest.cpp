@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collection/Covering.h"
 #include "collection/MemoryBookRules.h"
 #include "collection/MemoryForm.h"
 #include "core/AssetUtility.h"
@@ -436,13 +437,25 @@ TEST_F(MemoryBook, ACastOfThreeHasThreeSpreadsAndThreeBookmarks) {
     EXPECT_EQ(Book().CurrentSpread(), 3);
 }
 
-// In every language and at every size, Juno's spread with a moment played and Kai's with the bookmark out, and a page
-// in mid-curl: each label fits its box, and the pictures are left for a person to look at.
-class MemoryBookLooks : public MemoryBook, public testing::WithParamInterface<Language> {};
+// In every language and at every size, Juno's spread with a moment played and the other five new, and Kai's with the
+// bookmark out, and a page in mid-curl: each label fits its box, nothing is drawn over its words, and the pictures
+// are left for a person to look at.
+class MemoryBookLooks : public MemoryBook, public testing::WithParamInterface<Language> {
+protected:
+    void ExpectFinished(const std::string& look) {
+        // Once the screen has settled at each size.
+        ExpectLabelsFit(kForm, look, [&] {
+            for (const std::string& cover : CoveredLabels(Widgets::FindForm(kForm)))
+                ADD_FAILURE() << look << ": " << cover;
+        });
+    }
+};
 
 TEST_P(MemoryBookLooks, TheSpreadsAndATurningPageLookFinished) {
     SaveLanguage(GetParam());
-    ChangeCharacters({{3, {{"portraitunlock2", 1}, {"portraitunlock3", 1}}}});
+    nlohmann::json juno = {{"portraitunlock2", 1}, {"portraitunlock3", 1}};
+    for (int k = 1; k <= 6; ++k) juno[fmt::format("unlock{}", k)] = 0;
+    ChangeCharacters({{3, juno}});
     Enter();
     const std::string language(LanguageName(GetParam()));
     OpenBook(3);
@@ -453,10 +466,11 @@ TEST_P(MemoryBookLooks, TheSpreadsAndATurningPageLookFinished) {
     game->Key("Escape");
     game->Step(2);
     OpenBook(3);
-    ExpectLabelsFit(kForm, "MemoryBook-juno-" + language);
+    for (int k = 2; k <= 6; ++k) ASSERT_TRUE(game->IsShown(MomentPath(3, k) + "/Normal/New")) << k;
+    ExpectFinished("MemoryBook-juno-" + language);
     game->Click(Bookmark(4));
     WaitForTheTurn();
-    ExpectLabelsFit(kForm, "MemoryBook-kai-" + language);
+    ExpectFinished("MemoryBook-kai-" + language);
 
     game->Click(Bookmark(5));
     game->Advance(0.3s);
