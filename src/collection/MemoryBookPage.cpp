@@ -56,6 +56,9 @@ void MemoryBookPage::OpenMemory() {
 
     book_->SetInteractable(true);
     book_->SetShadow(true);
+    // Setting the spread ends a turn that a close cut short, and with it the spread that stood in for another.
+    standIn_.reset();
+    turnSeen_ = false;
     book_->SetCurrentSpread(curCharacterIdx + 1);
     // The spread in view is the one that the tags draw on, also when the list below never comes.
     SetMemoryLeftRight(curCharacterIdx + 1);
@@ -70,6 +73,9 @@ void MemoryBookPage::OpenMemory() {
         bMemInited = false;
     } else {
         SetCharacterBtnState(curCharacterIdx);
+        // From what is held until the list comes: the favor may have changed in play, and a tab's page turn shows
+        // this spread from its first frame.
+        if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
     }
     // The reply draws only for the showing that asked for it: a carousel started behind another page, or after the
     // close, would run on unseen.
@@ -80,7 +86,10 @@ void MemoryBookPage::OpenMemory() {
                 return;
             SetMemoryLeftRight(curCharacterIdx + 1);
             if (const DRCharacter* character = CurrentCharacter()) DrawCharacter(*character);
+            // A page that is turning already shows the others as the list had them.
+            if (book_->IsTurning()) DrawUncovered();
             CarouselPhoto();
+            form->RefreshTurningPage(MemoryForm::PageTag::Memory);
         });
     form_.RequestLoadingClose();
 }
@@ -114,6 +123,24 @@ void MemoryBookPage::DrawCharacter(const DRCharacter& character) {
     moments_.SetMomentInfo(character);
 }
 
+void MemoryBookPage::DrawUncovered() {
+    const auto& characters = form_.CharacterList();
+    const int count = std::min(static_cast<int>(characters.size()), kBookCharacters);
+    for (const int spread : {curCharacterIdx, curCharacterIdx + 2}) {
+        if (spread < 1 || spread > count) continue;
+        const int shown = standIn_ && standIn_->first == spread ? standIn_->second : spread - 1;
+        SetMemoryLeftRight(spread);
+        DrawCharacter(*characters[shown]);
+    }
+    SetMemoryLeftRight(curCharacterIdx + 1);
+}
+
+void MemoryBookPage::Update() {
+    const bool turning = book_ && book_->IsTurning();
+    if (turning && !turnSeen_) DrawUncovered();
+    turnSeen_ = turning;
+}
+
 void MemoryBookPage::SetCharacterBtnState(int idx) {
     const auto& characters = form_.CharacterList();
     for (int k = 0; k < std::ssize(dicCharacterBtn); ++k) {
@@ -143,12 +170,21 @@ void MemoryBookPage::OnClickCharacterBtn(int k) {
         CarouselPhoto();
         if (k < std::ssize(form_.CharacterList())) DrawCharacter(*form_.CharacterList()[k]);
     };
-    const bool turning = k > curCharacterIdx ? flipper_->FlipForward(onEnd) : flipper_->FlipBack(onEnd);
+    const bool forward = k > curCharacterIdx;
+    const bool turning = forward ? flipper_->FlipForward(onEnd) : flipper_->FlipBack(onEnd);
     // A refused turn (one is running, or the book is at its end) leaves the bookmarks on the spread in view.
-    if (!turning) SetCharacterBtnState(curCharacterIdx);
+    if (!turning) return SetCharacterBtnState(curCharacterIdx);
+    // One page turns however far the bookmark is: the spread that it uncovers shows the character turned to, as his
+    // own spread will once the book lands there.
+    const int uncovered = forward ? curCharacterIdx + 2 : curCharacterIdx;
+    if (uncovered != k + 1) standIn_.emplace(uncovered, k);
+    DrawUncovered();
+    turnSeen_ = true;
 }
 
 void MemoryBookPage::OnFlip(int spread) {
+    // The spread that stood in for another is drawn for its own character below, before the book goes on to his.
+    standIn_.reset();
     curCharacterIdx = spread - 1;
     StopCarouselPhoto();
     SetMemoryLeftRight(spread);
@@ -180,6 +216,7 @@ void MemoryBookPage::StopCarouselPhoto() {
 
 void MemoryBookPage::OnClose() {
     curCharacterIdx = 0;
+    standIn_.reset();
     StopCarouselPhoto();
 }
 

@@ -3,6 +3,7 @@
 // character, and the player may drag the pages.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void StopCarouselPhoto();
     // The form's close: back to the first character, carousel stopped.
     void OnClose();
+    // Once a frame while the screen is open: a page that the player has begun to drag uncovers a spread drawn afresh.
+    void Update();
 
     // The book and what turns its pages for code.
     BookView* Book() const { return book_.Get(); }
@@ -41,6 +44,10 @@ private:
     // Spread n (from 1) becomes the one that the profile and the moments draw on.
     void SetMemoryLeftRight(int n);
     void DrawCharacter(const DRCharacter& character);
+    // Draws the spreads on either side of the one in view, which a turn uncovers, from what is held now; the one
+    // that a bookmark turns past them to stands in for the spread that its turn uncovers. The spread in view stays the
+    // one drawn on.
+    void DrawUncovered();
     void SetCharacterBtnState(int idx);
     void OnClickCharacterBtn(int k);
     void OnFlip(int spread);
@@ -55,6 +62,11 @@ private:
     Subscription flip_;
 
     int curCharacterIdx = 0;
+    // While a bookmark turns one page towards a character further away: the spread that the page uncovers (from 1),
+    // and the index of that character, whom it shows until the book lands on his own spread.
+    std::optional<std::pair<int, int>> standIn_;
+    // A turn had begun by the last frame.
+    bool turnSeen_ = false;
     // The bookmarks by character id, in character order.
     std::vector<std::pair<int, Ref<SceneObject>>> dicCharacterBtn;
     MemoryBookProfile profile_;

@@ -128,6 +128,7 @@ void MemoryForm::OnPause() {
 }
 
 void MemoryForm::OnUpdate(float, float) {
+    book_.Update();
     if (UIExtension::IsTopOfUI(*this) && Input::Get().TakeKey(Key::Escape)) OnClickReturn();
     if (m_IsClose && UIExtension::HasUIForm(UIFormId::LoadingUIForm)) {
         UIExtension::CloseUIForm(UIFormId::LoadingUIForm);
@@ -191,6 +192,10 @@ const std::vector<const DRCharacter*>& MemoryForm::CharacterList() {
 
 bool MemoryForm::IsTurningPage() const {
     return pageTurn_.HasCopy();
+}
+
+void MemoryForm::RefreshTurningPage(PageTag tag) {
+    if (pageTurn_.HasCopy()) pageTurn_.Refresh(Object(), static_cast<int>(tag));
 }
 
 void MemoryForm::ChooseBtnState(int index, bool bOpen) {

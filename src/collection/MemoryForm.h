@@ -48,6 +48,8 @@ public:
     // The page shown, 1 to 3; 0 before the first page and after close.
     int SelectIdx() const { return selectIdx; }
     bool IsTurningPage() const;
+    // A page drew itself again: a page turn that shows it shows it as it is now.
+    void RefreshTurningPage(PageTag tag);
 
     // The form's own clips (the six page turns and the titbits intro) and what plays them.
     Animator* FormAnimator() const { return animator_.Get(); }

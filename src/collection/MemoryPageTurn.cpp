@@ -17,7 +17,7 @@ constexpr std::string_view kHolder = "3DUI";
 constexpr std::string_view kFormRoot = "UI Form Instances";
 constexpr std::string_view kTurn = "Turn";
 
-SceneObject& PageRoot(SceneObject& screen, int page) {
+SceneObject& PageRoot(const SceneObject& screen, int page) {
     return screen.Find(kMemoryPageRoots[page - 1]);
 }
 
@@ -69,6 +69,23 @@ Animator* MemoryPageTurn::MakeCopy(const SceneObject& screen, int from, int to) 
     auto& animator = copy.GetOrAdd<Animator>();
     animator.SetEnabled(true);
     return &animator;
+}
+
+void MemoryPageTurn::Refresh(const SceneObject& screen, int page) {
+    if (!copy_ || page < 1 || page > kMemoryPageCount) return;
+    const std::string_view name = kMemoryPageRoots[page - 1];
+    // Where the turn put it: lying still underneath, or on its leaf.
+    SceneObject* old = copy_->TryFind(name);
+    if (!old) old = copy_->TryFind(fmt::format("{0}/Leaf_{1}/Face/{2}", kTurn, page, name));
+    if (!old || !old->IsActive()) return;
+    SceneObject& parent = *old->Parent();
+    const size_t index = old->SiblingIndex();
+    old->Destroy();
+    SceneObject& fresh = parent.Adopt(PageRoot(screen, page).Copy());
+    fresh.SetSiblingIndex(index);
+    UIUtility::ChangeLayer(fresh, kCopyLayer);
+    // The screen's own page is hidden while its copy turns.
+    fresh.Show();
 }
 
 void MemoryPageTurn::RemoveCopy() {

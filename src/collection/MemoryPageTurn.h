@@ -22,6 +22,9 @@ public:
     // Throws an Error when the screen lacks a part of the turn.
     Animator* MakeCopy(const SceneObject& screen, int from, int to);
     bool HasCopy() const { return static_cast<bool>(copy_); }
+    // Page `page` of `screen` was drawn again while the turn shows it: the copy takes it up as it is now, so that the
+    // turn lands on what it showed.
+    void Refresh(const SceneObject& screen, int page);
     // The end of a turn: the copy goes at once, and the camera is hidden.
     void RemoveCopy();
     // The screen's close: whatever stands under "3DUI" goes, and the camera is hidden if it shows.

@@ -1,12 +1,15 @@
 // The memory book against the local server with the sample story, by real clicks and drags: where it opens, the
 // bookmarks and the page turns, the photo and its tags, the preview, the moments, and a cast of fewer than five.
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "collection/Covering.h"
 #include "collection/MemoryBookRules.h"
 #include "collection/MemoryForm.h"
 #include "core/AssetUtility.h"
+#include "engine/input/SimulatedInput.h"
 #include "engine/system/Resources.h"
 #include "engine/system/Window.h"
 #include "engine/ui/BookView.h"
@@ -30,6 +33,7 @@ constexpr char kOpenMoment[] = "user/open_moment";
 // The sample's cast in display order.
 constexpr int kMina = 1;
 constexpr int kTheo = 2;
+constexpr int kJuno = 3;
 constexpr int kKai = 4;
 
 class MemoryBook : public LocalServerGame {
@@ -102,6 +106,71 @@ protected:
     }
     bool IsOpen(std::string_view form) const { return std::ranges::count(game->Forms(), form) > 0; }
     std::string MomentPath(int spread, int k) const { return fmt::format("{}/Moment_{}", Right(spread), k); }
+
+    // What a spread shows a player, in the book on screen or in another: the name, the photo and its tag, and each
+    // moment, locked ("L"), new ("N") or played ("P"), with its caption.
+    static std::string Look(const SceneObject& book, int spread) {
+        const auto sprite = [](const SceneObject& widget) {
+            const SpritePtr& picture = widget.Require<Image>().GetSprite();
+            return picture ? picture->Name() : "";
+        };
+        const SceneObject& left = book.Find(fmt::format("Page{}/Left", 2 * spread - 1));
+        const SceneObject& right = book.Find(fmt::format("Page{}/Right", 2 * spread));
+        std::string look =
+            fmt::format("{} {}", left.Find<Label>("NameUnderLine/Name").Text(), sprite(left.Find("Photo")));
+        for (int k = 1; k <= 5; ++k)
+            look += sprite(left.Find(fmt::format("HorLayout/Tag{}", k))) == "icon_tag_select" ? "*" : ".";
+        for (int k = 1; k <= 6; ++k) {
+            const SceneObject& moment = right.Find(fmt::format("Moment_{}", k));
+            const char state = moment.Find("Lock").IsActive() ? 'L' : moment.Find("Normal/New").IsActive() ? 'N' : 'P';
+            look += fmt::format(" {}:{}", state, moment.Find<Label>("Normal/Desc").Text());
+        }
+        return look;
+    }
+    static std::string Look(int spread) { return Look(Widgets::Find(kBook), spread); }
+    // Turns the page from spread `from` to spread `to`, by the bookmark or by a finger that drags the right page over,
+    // and notes what the page that turns and the spread that it uncovers look like in each frame of the turn.
+    void TurnWatching(int from, int to, bool drag, std::set<std::string>& turning, std::set<std::string>& uncovered) {
+        const int next = from + (to > from ? 1 : -1);
+        const auto note = [&] {
+            if (!Book().IsTurning()) return;
+            turning.insert(Look(from));
+            uncovered.insert(Look(next));
+        };
+        if (drag) {
+            constexpr int kMoves = 12;
+            const Vec2 start = Widgets::PointToReach(MomentPath(from, 3));
+            const Vec2 end = start - Vec2(520, 0);
+            SimulatedInput::Press(start, SimulatedInput::Device::Finger);
+            for (int move = 1; move <= kMoves; ++move) {
+                game->Step();
+                note();
+                SimulatedInput::Move(Lerp(start, end, static_cast<float>(move) / kMoves));
+            }
+            SimulatedInput::Release(end, SimulatedInput::Device::Finger);
+        } else {
+            game->Click(Bookmark(to));
+        }
+        do {
+            note();
+            game->Step();
+        } while (Book().IsTurning());
+        game->Step();
+    }
+    // The first moment of each, played while the book is on another page: the spreads that were drawn before show it
+    // as new until they are drawn again.
+    void PlayFirstMomentsElsewhere(std::initializer_list<int> characters) {
+        ChooseTab("btn_Achievement", "MemoryForm:AchievementUI");
+        for (const int character : characters) {
+            v1::OpenMomentReq request;
+            request.set_character_id(character);
+            request.set_index(1);
+            WebReqMgr::Instance()->ReqOpenMoment(request, [] {});
+        }
+        Settle();
+        ChooseTab("btn_Memory", kBook);
+        Settle();
+    }
 };
 
 TEST_F(MemoryBook, OpensAtTheCharacterAskedForWithItsBookmarkOut) {
@@ -181,6 +250,40 @@ TEST_F(MemoryBook, ABookmarkTurnsOnePageThenJumpsAndTheCarouselRunsThere) {
     game->Click(Bookmark(3));
     game->Step(3);
     EXPECT_FALSE(Book().IsTurning());
+}
+
+// Whether a page is dragged or a bookmark turns it, the page that turns keeps showing the character that it leaves,
+// and the spread that it uncovers shows the character turned to, as the book will show him once it lies still: from
+// the first frame of the turn, with nothing stale and no jump at its end. A bookmark further away than the next
+// character still turns only one page.
+TEST_F(MemoryBook, ATurnUncoversTheCharacterTurnedToAsHeIsNowFromItsFirstFrame) {
+    Enter();
+    OpenBook(kMina);
+    PlayFirstMomentsElsewhere({kTheo, kJuno});
+    struct Step {
+        const char* how;
+        int from;  // spreads
+        int to;
+        bool drag;
+    };
+    for (const auto& [how, from, to, drag] : std::initializer_list<Step>{{"Mina to Theo, dragged", 1, 2, true},
+                                                                         {"Theo to Kai, by bookmark", 2, 4, false},
+                                                                         {"Kai to Mina, by bookmark", 4, 1, false},
+                                                                         {"Mina to Juno, by bookmark", 1, 3, false}}) {
+        SCOPED_TRACE(how);
+        const std::string leaving = Look(from);
+        std::set<std::string> turning;
+        std::set<std::string> uncovered;
+        TurnWatching(from, to, drag, turning, uncovered);
+        ASSERT_EQ(Book().CurrentSpread(), to);
+        EXPECT_THAT(turning, ElementsAre(leaving));
+        EXPECT_THAT(uncovered, ElementsAre(Look(to)));
+    }
+    // The moments played elsewhere are shown as played.
+    EXPECT_THAT(Look(3), HasSubstr("P:Indoor Voice"));
+    game->Click(Bookmark(2));
+    WaitForTheTurn();
+    EXPECT_THAT(Look(2), HasSubstr("P:One Screw Over"));
 }
 
 TEST_F(MemoryBook, DraggingAPageTurnsToTheNextCharacterWithoutTheCarousel) {
@@ -436,13 +539,25 @@ TEST_F(MemoryBook, ACastOfThreeHasThreeSpreadsAndThreeBookmarks) {
     EXPECT_EQ(Book().CurrentSpread(), 3);
 }
 
-// In every language and at every size, Juno's spread with a moment played and Kai's with the bookmark out, and a page
-// in mid-curl: each label fits its box, and the pictures are left for a person to look at.
-class MemoryBookLooks : public MemoryBook, public testing::WithParamInterface<Language> {};
+// In every language and at every size, Juno's spread with a moment played and the other five new, and Kai's with the
+// bookmark out, and a page in mid-curl: each label fits its box, nothing is drawn over its words, and the pictures
+// are left for a person to look at.
+class MemoryBookLooks : public MemoryBook, public testing::WithParamInterface<Language> {
+protected:
+    void ExpectFinished(const std::string& look) {
+        // Once the screen has settled at each size.
+        ExpectLabelsFit(kForm, look, [&] {
+            for (const std::string& cover : CoveredLabels(Widgets::FindForm(kForm)))
+                ADD_FAILURE() << look << ": " << cover;
+        });
+    }
+};
 
 TEST_P(MemoryBookLooks, TheSpreadsAndATurningPageLookFinished) {
     SaveLanguage(GetParam());
-    ChangeCharacters({{3, {{"portraitunlock2", 1}, {"portraitunlock3", 1}}}});
+    nlohmann::json juno = {{"portraitunlock2", 1}, {"portraitunlock3", 1}};
+    for (int k = 1; k <= 6; ++k) juno[fmt::format("unlock{}", k)] = 0;
+    ChangeCharacters({{3, juno}});
     Enter();
     const std::string language(LanguageName(GetParam()));
     OpenBook(3);
@@ -453,10 +568,11 @@ TEST_P(MemoryBookLooks, TheSpreadsAndATurningPageLookFinished) {
     game->Key("Escape");
     game->Step(2);
     OpenBook(3);
-    ExpectLabelsFit(kForm, "MemoryBook-juno-" + language);
+    for (int k = 2; k <= 6; ++k) ASSERT_TRUE(game->IsShown(MomentPath(3, k) + "/Normal/New")) << k;
+    ExpectFinished("MemoryBook-juno-" + language);
     game->Click(Bookmark(4));
     WaitForTheTurn();
-    ExpectLabelsFit(kForm, "MemoryBook-kai-" + language);
+    ExpectFinished("MemoryBook-kai-" + language);
 
     game->Click(Bookmark(5));
     game->Advance(0.3s);

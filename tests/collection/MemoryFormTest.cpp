@@ -11,6 +11,7 @@
 #include "engine/system/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
 namespace reelpath {
@@ -331,6 +332,41 @@ TEST_F(MemoryFormTest, TheCharacterOfTheMemoryBookIsKeptAcrossOpenings) {
     Open();
     EXPECT_EQ(ShownPage(), 1);
     EXPECT_EQ(Form().OpenCharacterId(), 4);
+}
+
+// Mina's favor has grown in play since her spread was drawn, and the list of memories, slow to come, says that her
+// first moment has been played. The tab's page turn shows her spread as it is held from its first frame, takes up the
+// list once it comes, and lands on the book just as it showed it.
+TEST_F(MemoryFormTest, ATurnToTheBookShowsItAsHeldFromItsFirstFrameAndAsTheListSaysOnceItComes) {
+    Open(UserDataArray{2, 1});
+    game->Click(Tab(1));
+    game->Advance(kTurn);
+    v1::CharacterFavor favor;
+    favor.set_id(1);
+    favor.set_favor(12);
+    Model().userdata.emplace();
+    Model().UpdateCharacterFavor(favor);
+    const HeldReply list = server.Hold("list_memory");
+    const auto spread = [](const SceneObject& screen) {
+        const SceneObject& book = screen.Find("MemoryOfTVSeriesUI/Book");
+        return fmt::format("level {}, first moment {}", book.Find<Label>("Page1/Left/FavorLv").Text(),
+                           book.Find("Page2/Right/Moment_1/Normal/New").IsActive() ? "new" : "played");
+    };
+
+    game->Click(Tab(2));
+    ASSERT_TRUE(Form().IsTurningPage());
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(spread(Holder().Child(0)), "level 2, first moment new") << frame;
+        game->Step();
+    }
+    list.Release(Data(R"({"memories":[{"characterId":1,"moments":[{"index":1,"status":2}]}]})"));
+    std::string last;
+    while (Form().IsTurningPage()) {
+        last = spread(Holder().Child(0));
+        game->Step();
+    }
+    EXPECT_EQ(last, "level 2, first moment played");
+    EXPECT_EQ(spread(Widgets::FindForm("MemoryForm")), last);
 }
 
 TEST_F(MemoryFormTest, TheCopyLiesOnTheScreenExactlyAtEverySize) {
