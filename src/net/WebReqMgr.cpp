@@ -50,7 +50,7 @@ void ToastWord(int word) {
     ToastManager::Instance().ShowToast(LocalizationExtension::LoadLanguage(word));
 }
 
-// A status keeps the word that it has always had; a failure without one says what went wrong, where that is known.
+// A status has its own word; a failure without one is told by its kind, where the client knows it.
 int WordOfTransportFailure(const HttpResponse& response) {
     switch (response.status) {
         case 0: break;
@@ -95,7 +95,7 @@ void OnTransportFailure(const ServerCall& call, const HttpResponse& response) {
     call.gaveUp();
 }
 
-// After the failure callback, as every failure.
+// A reply that came but cannot be used. The failure callback comes first, as with every failure.
 void OnUnusableReply(const ServerCall& call, int status, int word) {
     call.onFailure(status);
     ToastWord(word);
@@ -169,9 +169,9 @@ void WebReqMgr::OnResponse(const ServerCall& call, const HttpResponse& response)
 }
 
 void WebReqMgr::OnServerFailure(const ServerCall& call, int code, const std::string& message) {
-    // The server's own words may be of any length.
+    // The server's own words may be of any length, and are quoted so that they make no lines of their own.
     const std::string told = ReplyBounds::Shortened(message);
-    Log::Info("The server answered {} with the code {}: {}", call.url, code, told);
+    Log::Info("The server answered {} with the code {}: {:?}", call.url, code, told);
     call.onFailure(code);
 
     if (code == ErrorCodeMgr::EXPIRED_TOKEN && *call.resendsLeft > 0) {

@@ -175,6 +175,17 @@ TEST_F(OutOfRangeReplies, AreDrawnWithinTheirFrames) {
     EXPECT_EQ(game->Text("FavorLevelUpForm:**/LevelProgress/Level"), std::to_string(top));
     ExpectLabelsFit("FavorLevelUpForm");
     KeepScreenshot(game->Screenshot(), "out-of-range-level-up");
+    game->Key("Escape");
+    game->Step(2);
+
+    // The titbits page, whose roses shrink to fit a few digits.
+    game->Open("MemoryForm", UserDataArray{3, 0});
+    game->WaitForm("MemoryForm");
+    game->Advance(1.5s);
+    const std::string roses = "MemoryForm:**/Token/Num";
+    EXPECT_EQ(game->Text(roses), "x999999");
+    EXPECT_FALSE(Widgets::Find(roses).Require<Label>().Overflows());
+    KeepScreenshot(game->Screenshot(), "out-of-range-titbits");
 }
 
 }  // namespace
