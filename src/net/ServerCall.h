@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "api/Json.h"
 #include "engine/http/HttpClient.h"
 
 namespace reelpath {
@@ -30,6 +31,13 @@ private:
 using DataCallback = Callback<int, const std::string&>;
 // Gets the server's code, or else the HTTP status.
 using FailureCallback = Callback<int>;
+
+// Thrown by an account call for a reply that signs nobody in: without a token or a user id it is a failure, whatever
+// its code says.
+class MissingIdentity : public JsonError {
+public:
+    using JsonError::JsonError;
+};
 
 struct ServerCall {
     static constexpr int kMaxResends = 2;

@@ -20,6 +20,14 @@ constexpr int kUnauthorized = 401;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kTooManyRequests = 429;
 
+// Words of the failures that the game can tell apart, besides those of the statuses and codes.
+enum FailureWord {
+    UntrustedServer = 144,
+    UnreachableServer = 145,
+    UnreadableReply = 146,
+    NobodySignedIn = 147,
+};
+
 bool IsGet(const ServerCall& call) {
     return call.method == HttpRequest::Method::Get;
 }
@@ -42,36 +50,67 @@ void ToastWord(int word) {
     ToastManager::Instance().ShowToast(LocalizationExtension::LoadLanguage(word));
 }
 
+// A status has its own word; a failure without one is told by its kind, where the client knows it.
+int WordOfTransportFailure(const HttpResponse& response) {
+    switch (response.status) {
+        case 0: break;
+        case kMethodNotAllowed: return Word::RequestRefused;
+        case kTooManyRequests: return Word::TooManyRequests;
+        default: return Word::NetworkError;
+    }
+    switch (response.failure) {
+        case HttpFailureKind::Untrusted: return UntrustedServer;
+        case HttpFailureKind::Unreachable: return UnreachableServer;
+        case HttpFailureKind::Unreadable: return UnreadableReply;
+        default: return Word::NetworkError;
+    }
+}
+
+// "https://host:port" of an address.
+std::string_view OriginOf(std::string_view url) {
+    const size_t host = url.find("://");
+    return url.substr(0, url.find('/', host == url.npos ? 0 : host + 3));
+}
+
 void OnTransportFailure(const ServerCall& call, const HttpResponse& response) {
     if (IsGet(call)) {
         Log::Error("erro: {} code: {} url:{}", response.error, response.status, call.url);
     } else {
         Log::Error("error:{} code:{} url:{}", response.error, response.status, call.url);
     }
+    if (response.failure == HttpFailureKind::Untrusted) {
+        Log::Error(
+            "The certificate of {} is not trusted. To trust a server of your own, start the game with "
+            "--ca-file and the file of its certificate.",
+            OriginOf(call.url));
+    }
     call.onFailure(response.status);
 
-    switch (response.status) {
-        case kUnauthorized:
-            PlayerDataModel::Instance().token.clear();
-            if (!UIExtension::HasUIForm(UIFormId::TokenInvalidForm)) {
-                UIExtension::OpenUIForm(UIFormId::TokenInvalidForm);
-            }
-            return;
-        case kMethodNotAllowed: ToastWord(Word::RequestRefused); break;
-        case kTooManyRequests: ToastWord(Word::TooManyRequests); break;
-        default: ToastWord(Word::NetworkError); break;
+    if (response.status == kUnauthorized) {
+        PlayerDataModel::Instance().token.clear();
+        if (!UIExtension::HasUIForm(UIFormId::TokenInvalidForm)) UIExtension::OpenUIForm(UIFormId::TokenInvalidForm);
+        return;
     }
+    ToastWord(WordOfTransportFailure(response));
+    call.gaveUp();
+}
+
+// A reply that came but cannot be used. The failure callback comes first, as with every failure.
+void OnUnusableReply(const ServerCall& call, int status, int word) {
+    call.onFailure(status);
+    ToastWord(word);
     call.gaveUp();
 }
 
 void Deliver(const ServerCall& call, int status, const std::string& data) {
     try {
         call.onSuccess(0, data);
+    } catch (const MissingIdentity& error) {
+        Log::Error("The reply of {} signs nobody in: {}", call.url, error.what());
+        OnUnusableReply(call, status, NobodySignedIn);
     } catch (const JsonError& error) {
         Log::Error("The reply of {} cannot be read: {}", call.url, error.what());
-        call.onFailure(status);
-        ToastWord(Word::NetworkError);
-        call.gaveUp();
+        OnUnusableReply(call, status, UnreadableReply);
     }
 }
 
@@ -121,8 +160,7 @@ void WebReqMgr::OnResponse(const ServerCall& call, const HttpResponse& response)
     const std::optional<ResponseData> envelope = ReadEnvelope(response.body);
     if (!envelope) {
         Log::Error("{}返回数据异常!", IsGet(call) ? "Get" : "Post");
-        call.onFailure(response.status);
-        call.gaveUp();
+        OnUnusableReply(call, response.status, UnreadableReply);
     } else if (envelope->code == 0) {
         Deliver(call, response.status, envelope->data);
     } else {
@@ -131,6 +169,9 @@ void WebReqMgr::OnResponse(const ServerCall& call, const HttpResponse& response)
 }
 
 void WebReqMgr::OnServerFailure(const ServerCall& call, int code, const std::string& message) {
+    // The server's own words may be of any length, and are quoted so that they make no lines of their own.
+    const std::string told = ReplyBounds::Shortened(message);
+    Log::Info("The server answered {} with the code {}: {:?}", call.url, code, told);
     call.onFailure(code);
 
     if (code == ErrorCodeMgr::EXPIRED_TOKEN && *call.resendsLeft > 0) {
@@ -141,7 +182,7 @@ void WebReqMgr::OnServerFailure(const ServerCall& call, int code, const std::str
     }
 
     const std::string text = ErrorCodeMgr::Instance().GetLocalizedMessage(code);
-    ToastManager::Instance().ShowToast(text.empty() ? fmt::format("error:{} code:{}", message, code) : text);
+    ToastManager::Instance().ShowToast(text.empty() ? fmt::format("error:{} code:{}", told, code) : text);
     call.gaveUp();
 }
 

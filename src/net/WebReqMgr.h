@@ -11,6 +11,7 @@
 #include "core/MonoSingleton.h"
 #include "net/AccountRecords.h"
 #include "net/PopupQueue.h"
+#include "net/ReplyBounds.h"
 #include "net/ReportRecords.h"
 #include "net/ServerCall.h"
 
@@ -104,7 +105,7 @@ private:
     template <class Reply, class Apply>
     static DataCallback ApplyAnyData(Apply apply, Done cb) {
         return [apply, cb](int, const std::string& data) {
-            if (!data.empty()) apply(ReadJson<Reply>(data));
+            if (!data.empty()) apply(ReplyBounds::Read<Reply>(data));
             cb();
         };
     }

@@ -4,14 +4,36 @@
 
 namespace reelpath {
 
+namespace {
+
 namespace Api = Const::ServerAPI;
 
+// A sign-in hands over both, and a registration the user id: a reply without them signs nobody in.
+DataCallback SigningIn(DataCallback cb) {
+    return [cb](int code, const std::string& data) {
+        if (data.empty()) throw MissingIdentity("the reply has no data");
+        const UserLoginData user = UserLoginData::Read(data);
+        if (user.token.empty()) throw MissingIdentity("the reply has no token");
+        if (user.userId.empty()) throw MissingIdentity("the reply has no user id");
+        cb(code, data);
+    };
+}
+
+DataCallback Registering(DataCallback cb) {
+    return [cb](int code, const std::string& data) {
+        if (data.empty() || UserRegData::Read(data).userId.empty()) throw MissingIdentity("the reply has no user id");
+        cb(code, data);
+    };
+}
+
+}  // namespace
+
 void WebReqMgr::ReqLogin(const UserLogin& data, DataCallback sucCb, FailureCallback failCb) {
-    Post(Api::Login.Url(), data.ToJson(), std::move(sucCb), std::move(failCb));
+    Post(Api::Login.Url(), data.ToJson(), SigningIn(std::move(sucCb)), std::move(failCb));
 }
 
 void WebReqMgr::ReqRegister(const UserRegister& data, DataCallback cb) {
-    Post(Api::Register.Url(), data.ToJson(), std::move(cb));
+    Post(Api::Register.Url(), data.ToJson(), Registering(std::move(cb)));
 }
 
 void WebReqMgr::ReqChangePsd(const ChangePasswordReq& data, Done cb) {

@@ -68,7 +68,7 @@ void WebReqMgr::GetUnlockChapter(std::optional<v1::GetUnlockChapterReq> req, Don
     if (req) Log::Error("{}", BodyOf(*req));
 
     const auto onData = [this, cb, gaveUp](int, const std::string& data) {
-        if (!data.empty()) ApplyChapters(ReadJson<v1::GetUnlockChapterResp>(data));
+        if (!data.empty()) ApplyChapters(ReplyBounds::Read<v1::GetUnlockChapterResp>(data));
 
         const DRChapter* first = Table<DRChapter>().MinIdDataRow();
         if (PlayerDataModel::Instance().chapterData || !first) return cb();
@@ -86,7 +86,7 @@ void WebReqMgr::GetUnlockChapter(std::optional<v1::GetUnlockChapterReq> req, Don
 ServerCall WebReqMgr::UnlockChapterCall(v1::UnlockChapterReq data, DoneWithNumber cb, Done onNoData) {
     const auto onData = [chapterId = data.chapter_id(), cb, onNoData](int, const std::string& text) {
         if (text.empty()) return onNoData();
-        const auto reply = ReadJson<v1::UnlockChapterResp>(text);
+        const auto reply = ReplyBounds::Read<v1::UnlockChapterResp>(text);
         EnterChapter(chapterId);
         cb(reply.unlock_time());
     };

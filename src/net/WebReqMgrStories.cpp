@@ -17,7 +17,7 @@ FailureCallback WithoutCode(WebReqMgr::Done failCb) {
 
 template <class Reply>
 Reply ReadFinishedStory(const std::string& data) {
-    Reply reply = ReadJson<Reply>(data);
+    Reply reply = ReplyBounds::Read<Reply>(data);
     if (!reply.has_story()) throw JsonError("story is missing");
     return reply;
 }
@@ -67,7 +67,7 @@ ReportAchievementData ReportOfAchievement(int id) {
 
 void WebReqMgr::ReqStartStory(v1::StartStoryReq data, DoneWithNumber cb, Done failcb) {
     const auto onData = [storyId = data.story_id(), cb](int, const std::string& text) {
-        const auto reply = ReadJson<v1::StartStoryResp>(text);
+        const auto reply = ReplyBounds::Read<v1::StartStoryResp>(text);
         PlayerDataModel::Instance().SetStoryNodeUnlock(storyId);
         ApplyEnteredStory(storyId, reply);
         cb(reply.combine_num());
@@ -77,7 +77,7 @@ void WebReqMgr::ReqStartStory(v1::StartStoryReq data, DoneWithNumber cb, Done fa
 
 void WebReqMgr::ReqChooseStory(v1::ChooseStoryReq data, DoneWithNumber sucCb, Done failCb) {
     const auto onData = [storyId = data.story_id(), sucCb](int, const std::string& text) {
-        const auto reply = ReadJson<v1::ChooseStoryResp>(text);
+        const auto reply = ReplyBounds::Read<v1::ChooseStoryResp>(text);
         PlayerDataModel& model = PlayerDataModel::Instance();
         model.UpdateStoryCombination(storyId, reply.combine_num());
         model.SaveHistoryMsgData(reply.app_history_messages());

@@ -71,6 +71,7 @@ protected:
         UseRealForm("LoginForm");
         options.engine.window.size = {1280, 720};
         server.Answer("login", Data(R"({"token":"token","userId":"7"})"));
+        server.Answer("register", Data(R"({"userId":"8"})"));
     }
 
     // Starts the game anew and goes past the intro.
@@ -249,7 +250,7 @@ TEST_F(LoginTest, AnUnreadableReplyStoresNothingAndSignsNobodyIn) {
     server.Answer("login", Data(R"({"token":7,"userId":"7"})"));
     OpenLogin();
     EXPECT_THAT(Submit({{kAccountField, "ann"}, {kPasswordField, "first"}}, kLoginButton),
-                ElementsAre(LoadLanguage(143)));
+                ElementsAre(LoadLanguage(146)));
     EXPECT_EQ(log.Take("token is not a text"), 1);
     EXPECT_EQ(Model().token, "");
 
@@ -257,6 +258,66 @@ TEST_F(LoginTest, AnUnreadableReplyStoresNothingAndSignsNobodyIn) {
     AwaitWorkers();
     EXPECT_EQ(Typed(kAccountField), "");
     EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
+}
+
+// Whatever keeps the server from signing the player in, the toast tells what it was, and the screen stays as it was.
+TEST_F(LoginTest, AFailedSignInSaysWhyAndStaysOnItsPanel) {
+    const std::string longMessage = fmt::format(R"({{"code":1001,"message":"{}"}})", std::string(1 << 20, 'w'));
+    const std::function<void()> none = [] {};
+    // The toast is the word of that id, or else the text.
+    const struct {
+        std::string name;
+        std::function<void()> fault;
+        ServerReply reply;
+        const char* button;
+        int word;
+        std::string logged;
+        std::string text = {};
+    } cases[] = {
+        {"untrusted", [&] { options.engine.http.caFile.clear(); }, {}, kLoginButton, 144, "--ca-file"},
+        {"closed", [&] { server.Refuse(); }, {}, kLoginButton, 145, " code:0 url:https://localhost"},
+        {"garbage", none, {.body = "<html>\x01\xfe not json"}, kLoginButton, 146, "Post返回数据异常!"},
+        {"long message",
+         none,
+         {.body = longMessage},
+         kLoginButton,
+         0,
+         "with the code 1001",
+         fmt::format("error:{}… code:1001", std::string(100, 'w'))},
+        {"no token", none, Data("{}"), kLoginButton, 147, "signs nobody in: the reply has no token"},
+        {"no data", none, Code(0), kLoginButton, 147, "signs nobody in: the reply has no data"},
+        {"one-click", none, Data(R"({"token":"","userId":"7"})"), kOneClick, 147, "has no token"},
+        {"registration", none, Data(R"({"userId":""})"), "Register/btn_reg", 147, "has no user id"},
+    };
+    ReplaceFile(dataFolder / "platform.identity", "player token");
+    for (const auto& [name, fault, reply, button, word, logged, text] : cases) {
+        SCOPED_TRACE(name);
+        const bool registering = button == std::string_view("Register/btn_reg");
+        server.Answer("login", reply);
+        server.Answer("register", reply);
+        fault();
+        OpenLogin();
+        if (registering) game->Click("LoginForm:btn_register");
+        EXPECT_THAT(Submit({{registering ? "Register/InputName" : kAccountField, "ann"},
+                            {registering ? "Register/InputPassword" : kPasswordField, "pw"}},
+                           button),
+                    ElementsAre(word ? LoadLanguage(word) : text));
+        EXPECT_EQ(log.Take(logged), 1);
+        log.Take(" url:https://localhost");
+
+        // Still where the player was, with nobody signed in, and the toast within the screen.
+        EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
+        EXPECT_TRUE(game->IsShown(registering ? "LoginForm:Register/btn_reg" : kSignIn));
+        EXPECT_EQ(Model().token + Model().user_id, "");
+        for (const SceneObject* shown : ToastManager::Instance().Object().Children()) {
+            if (!shown->IsActive()) continue;
+            const Box box = Widgets::ScreenBox(shown->Find("Background"));
+            EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= 1280 && box.max.y <= 720);
+        }
+        server.Listen();
+        options.engine.http.caFile = server.CertificateFile();
+    }
+    EXPECT_THAT(server.Requests("register"), SizeIs(1));
 }
 
 TEST_F(LoginTest, OnlyTheFirstSignInReplyCounts) {

@@ -42,6 +42,8 @@ TEST_F(WebReqMgrTest, EachCallSendsExactlyItsBodyToItsPath) {
     };
     const auto game = [](std::string_view call) { return fmt::format("/zelk-miniapi/v1/user/{}", call); };
     server.Answer("", Data(R"({"story":{}})"));
+    server.Answer("login", Data(R"({"token":"t","userId":"7"})"));
+    server.Answer("register", Data(R"({"userId":"7"})"));
     WebReqMgr& client = Client();
 
     // clang-format off
@@ -121,7 +123,10 @@ TEST_F(WebReqMgrTest, AGetCarriesTheTokenOfTheMomentAsItsBody) {
 
 TEST_F(WebReqMgrTest, EveryFailureCallsBackFirstAndThenTellsThePlayer) {
     const std::string network = LoadLanguage(143);
-    const std::string unreadable = "cannot be read";
+    const std::string unreadable = LoadLanguage(146);
+    const std::string notJson = "Post返回数据异常!";
+    const std::string cannotRead = "cannot be read";
+    const std::string longMessage = "<b>" + std::string(1 << 20, 'a') + "</b>";
     const struct {
         ServerReply reply;
         int code;
@@ -132,17 +137,23 @@ TEST_F(WebReqMgrTest, EveryFailureCallsBackFirstAndThenTellsThePlayer) {
         {{.status = 405}, 405, LoadLanguage(158), " code:405 url:"},
         {{.status = 429}, 429, LoadLanguage(159), " code:429 url:"},
         {{.status = 500, .body = R"({"code":0})"}, 500, network, " code:500 url:"},
-        {{.status = 204}, 204, "", "Post返回数据异常!"},
-        {{.body = R"({"code":"0"})"}, 200, "", "Post返回数据异常!"},
-        {{.body = "\xff\xfe<html>"}, 200, "", "Post返回数据异常!"},
-        {Data(std::string(100'000, '[') + std::string(100'000, ']')), 200, "", "Post返回数据异常!"},
+        {{.body = std::string((32 << 20) + 1, ' ')}, 0, unreadable, "larger than"},
+        {{.status = 204}, 204, unreadable, notJson},
+        {{.body = R"({"code":"0"})"}, 200, unreadable, notJson},
+        {{.body = "\xff\xfe<html>"}, 200, unreadable, notJson},
+        {Data(std::string(100'000, '[') + std::string(100'000, ']')), 200, unreadable, notJson},
         {Code(103), 103, ErrorCodeMgr::Instance().GetLocalizedMessage(103), ""},
         {Code(999), 999, "error: code:999", ""},
         {{.body = R"({"code":10,"message":"no {0} <b>"})"}, 10, "error:no {0} <b> code:10", ""},
-        {Code(0), 200, network, unreadable},
-        {Data(R"({"nextStoryId":13})"), 200, network, unreadable},
-        {Data(R"({"story":{"storyId":12,"status":1},"completedRate":4294967296})"), 200, network, unreadable},
-        {Data(R"("secret")"), 200, network, unreadable},
+        {{.body = fmt::format(R"({{"code":10,"message":"{}"}})", longMessage)},
+         10,
+         fmt::format("error:<b>{}… code:10", std::string(97, 'a')),
+         ""},
+        {{.body = R"({"code":10,"message":"one\ntwo\nthree\nfour"})"}, 10, "error:one\ntwo\nthree… code:10", ""},
+        {Code(0), 200, unreadable, cannotRead},
+        {Data(R"({"nextStoryId":13})"), 200, unreadable, cannotRead},
+        {Data(R"({"story":{"storyId":12,"status":1},"completedRate":4294967296})"), 200, unreadable, cannotRead},
+        {Data(R"("secret")"), 200, unreadable, cannotRead},
     };
     for (const auto& [reply, code, toast, error] : cases) {
         SCOPED_TRACE(reply.body.substr(0, 80));
@@ -152,10 +163,13 @@ TEST_F(WebReqMgrTest, EveryFailureCallsBackFirstAndThenTellsThePlayer) {
             Note("failed")(failure);
         });
         EXPECT_EQ(TakeCalls(), fmt::format("failed:{} ", code));
-        EXPECT_EQ(game->Toasts(), toast.empty() ? std::vector<std::string>() : std::vector{toast});
+        EXPECT_EQ(game->Toasts(), std::vector{toast});
         EXPECT_TRUE(error.empty() || log.Take(error) == 1);
         EXPECT_FALSE(Model().IsStoryPassed(12));
     }
+    // The server's words are logged as they are shown.
+    EXPECT_EQ(log.Take(std::string(97, 'a') + "…"), 1);
+    EXPECT_EQ(log.Take(std::string(98, 'a')), 0);
     EXPECT_EQ(log.Take("secret"), 0);
 }
 
@@ -167,15 +181,32 @@ TEST_F(WebReqMgrTest, AFailedGetHasLogLinesOfItsOwn) {
         EXPECT_EQ(TakeCalls(), "");
         EXPECT_EQ(log.Take(line), 1);
     }
-    EXPECT_THAT(game->Toasts(), ElementsAre(LoadLanguage(143)));
+    EXPECT_THAT(game->Toasts(), ElementsAre(LoadLanguage(143), LoadLanguage(146)));
 }
 
-TEST_F(WebReqMgrTest, AnUntrustedCertificateIsAFailedConnection) {
-    options.engine.http.caFile.clear();
-    Start();
-    Client().ReqUnlockChapter({}, Note("unlocked"), Note("failed"));
-    EXPECT_EQ(TakeCalls(), "failed:0 ");
-    EXPECT_EQ(log.Take("certificate"), 1);
+TEST_F(WebReqMgrTest, AFailedConnectionSaysWhatIsWrong) {
+    const std::string hint = "is not trusted. To trust a server of your own, start the game with --ca-file";
+    const struct {
+        std::function<void()> fault;
+        int word;
+        int hints;
+    } cases[] = {
+        {[&] {
+             options.engine.http.caFile.clear();
+             Start();
+         },
+         144, 1},
+        {[&] { server.Refuse(); }, 145, 0},
+    };
+    for (const auto& [fault, word, hints] : cases) {
+        SCOPED_TRACE(word);
+        fault();
+        Client().ReqUnlockChapter({}, Note("unlocked"), Note("failed"));
+        EXPECT_EQ(TakeCalls(), "failed:0 ");
+        EXPECT_THAT(game->Toasts(), ElementsAre(LoadLanguage(word)));
+        EXPECT_EQ(log.Take(hint), hints);
+        EXPECT_EQ(log.Take(" code:0 url:https://localhost"), 1);
+    }
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
@@ -246,6 +277,41 @@ TEST_F(WebReqMgrTest, ASignInReplyIsReadWithoutRegardToCaseOrFailsWithoutQuoting
 
     EXPECT_EQ(UserInfoData::Read(R"({"gender":"2","updated_time":9})").gender, 2);
     EXPECT_THROW(UserInfoData::Read(R"({"gender":1.5})"), JsonError);
+}
+
+TEST_F(WebReqMgrTest, AnAccountReplyWithoutItsIdentityIsAFailure) {
+    const auto signIn = [&] {
+        Client().ReqLogin({.type = "QAVL", .userQavl = UserQavl{"9", "secret"}, .baseParams = {}}, Note("in"),
+                          Note("no"));
+    };
+    const auto signUp = [&] { Client().ReqRegister({.username = "ann", .password = "secret"}, Note("in")); };
+    const struct {
+        std::function<void()> call;
+        ServerReply reply;
+        std::string calls;
+        std::string cause;
+    } cases[] = {
+        {signIn, Data("{}"), "no:200 ", "no token"},
+        {signIn, Code(0), "no:200 ", "no data"},
+        {signIn, Data(R"({"token":"","userId":"8"})"), "no:200 ", "no token"},
+        {signIn, Data(R"({"token":"secret","userId":null})"), "no:200 ", "no user id"},
+        {signIn, Data(R"({"token":"secret","userId":"8"})"), R"(in:0:{"token":"secret","userId":"8"} )", ""},
+        {signUp, Data("{}"), "", "no user id"},
+        {signUp, Code(0), "", "no user id"},
+        {signUp, Data(R"({"userId":""})"), "", "no user id"},
+        {signUp, Data(R"({"userId":"8"})"), R"(in:0:{"userId":"8"} )", ""},
+    };
+    for (const auto& [call, reply, expected, cause] : cases) {
+        SCOPED_TRACE(reply.body);
+        server.Answer("login", reply);
+        server.Answer("register", reply);
+        call();
+        EXPECT_EQ(TakeCalls(), expected);
+        EXPECT_EQ(game->Toasts(), cause.empty() ? std::vector<std::string>() : std::vector{LoadLanguage(147)});
+        EXPECT_EQ(log.Take(fmt::format("signs nobody in: the reply has {}", cause)), cause.empty() ? 0 : 1);
+    }
+    EXPECT_EQ(Model().token, "secret-token");
+    EXPECT_EQ(log.Take("secret"), 0);
 }
 
 TEST_F(WebReqMgrTest, EachReportIsOneEventWithItsRecordAsText) {

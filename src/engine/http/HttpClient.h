@@ -46,6 +46,23 @@ struct HttpRequest {
     Path saveTo = {};
 };
 
+// What kept a request from a whole reply of status 2xx, in the terms of what a person waiting for it can do.
+enum class HttpFailureKind {
+    None,
+    // A whole reply came, with another status.
+    Status,
+    // No connection: no such host, nothing listening, or no secure connection in time.
+    Unreachable,
+    // The server's certificate, or the name that it is for, did not pass the check.
+    Untrusted,
+    // The connection broke, or stood still, before the reply was whole.
+    Lost,
+    // What came is no reply that can be taken: malformed, or larger than is kept.
+    Unreadable,
+    // The request itself, a redirect, or the file that the reply goes to.
+    Other,
+};
+
 struct HttpResponse {
     // The reply is whole and its status 2xx.
     bool Succeeded() const { return error.empty(); }
@@ -56,6 +73,7 @@ struct HttpResponse {
     int status = 0;
     // What went wrong, be it the connection or the status; empty on success.
     std::string error;
+    HttpFailureKind failure = HttpFailureKind::None;
     HttpHeaders headers;
     std::string body;
 };

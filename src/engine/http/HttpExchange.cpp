@@ -39,7 +39,7 @@ bool HttpExchange::OnBody(std::string_view bytes) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) throw Error("{}", WriteFailure());
     } else {
         if (bytes.size() > maxBodySize_ - response_.body.size()) {
-            throw Error("the reply is larger than {} bytes", maxBodySize_);
+            throw UnreadableReply("the reply is larger than {} bytes", maxBodySize_);
         }
         response_.body += bytes;
     }
@@ -49,14 +49,18 @@ bool HttpExchange::OnBody(std::string_view bytes) {
 }
 
 void HttpExchange::OnEnd(const std::optional<HttpFailure>& failure) {
-    std::string reason = failure ? failure->reason : "";
-    if (file_ && std::fclose(file_.release()) != 0 && !failure) reason = WriteFailure();
+    std::optional<HttpFailure> ending = failure;
+    if (file_ && std::fclose(file_.release()) != 0 && !failure) ending = HttpFailure{WriteFailure()};
 
-    if (!reason.empty()) {
+    if (ending) {
         response_ = {};
-        response_.error = reason;
+        response_.error = ending->reason;
+        response_.failure = ending->kind;
     } else {
-        if (!IsSuccess(response_.status)) response_.error = fmt::format("HTTP status {}", response_.status);
+        if (!IsSuccess(response_.status)) {
+            response_.error = fmt::format("HTTP status {}", response_.status);
+            response_.failure = HttpFailureKind::Status;
+        }
         listener_.onProgress(1);
     }
     listener_.onResponse(std::move(response_));

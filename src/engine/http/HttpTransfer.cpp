@@ -17,19 +17,29 @@ constexpr char kLostConnection[] = "the connection was lost before the reply was
 
 // libcurl's detailed text is passed on only where it cannot quote the address or the reply.
 HttpFailure Describe(CURLcode code, const char* detail) {
+    using enum HttpFailureKind;
     const char* text = *detail ? detail : curl_easy_strerror(code);
     switch (code) {
         case CURLE_GOT_NOTHING:
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
-        case CURLE_SEND_ERROR: return {kLostConnection, true};
+        case CURLE_SEND_ERROR: return {kLostConnection, true, Lost};
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT:
-        case CURLE_SSL_CONNECT_ERROR: return {text, true};
-        case CURLE_PEER_FAILED_VERIFICATION: return {text};
-        case CURLE_OPERATION_TIMEDOUT: return {"connecting timed out"};
+        case CURLE_SSL_CONNECT_ERROR: return {text, true, Unreachable};
+        case CURLE_PEER_FAILED_VERIFICATION: return {text, false, Untrusted};
+        case CURLE_OPERATION_TIMEDOUT: return {"connecting timed out", false, Unreachable};
+        // Only http and https addresses reach libcurl, so this one tells of a reply without a status line.
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING: return {text, false, Unreadable};
         default: return {curl_easy_strerror(code)};
     }
+}
+
+HttpFailure RefusalOf(const std::exception& error) {
+    const bool isUnreadable = dynamic_cast<const UnreadableReply*>(&error) != nullptr;
+    return {error.what(), false, isUnreadable ? HttpFailureKind::Unreadable : HttpFailureKind::Other};
 }
 
 template <class Value>
@@ -58,7 +68,7 @@ void HttpTransfer::Tend(ConnectionPool& pool) {
     if (phase_ != Phase::Moving) return;
     const auto uploaded = Info<curl_off_t>(handle_, CURLINFO_SIZE_UPLOAD_T);
     if (std::exchange(attempt_.uploadedBytes, uploaded) != uploaded) NoteMovement();
-    if (steady_clock::now() >= deadline_) End(HttpFailure{"the transfer stalled"});
+    if (steady_clock::now() >= deadline_) End(HttpFailure{"the transfer stalled", false, HttpFailureKind::Lost});
 }
 
 HttpTransfer::Time HttpTransfer::NextDeadline() const {
@@ -119,13 +129,13 @@ void HttpTransfer::Complete(CURLcode code) {
     if (attempt_.metClosingConnection) {
         Begin(true);
     } else if (attempt_.refusal) {
-        End(HttpFailure{*attempt_.refusal});
+        End(*attempt_.refusal);
     } else if (attempt_.isRedirect) {
         FollowRedirect();
     } else if (code != CURLE_OK) {
         End(Describe(code, attempt_.detail));
     } else if (!attempt_.hasHead) {
-        End(HttpFailure{kLostConnection, true});
+        End(HttpFailure{kLostConnection, true, HttpFailureKind::Lost});
     } else {
         End(std::nullopt);
     }
@@ -170,7 +180,7 @@ void HttpTransfer::NoteMovement() {
 bool HttpTransfer::MaySend(int localPort) {
     if (request_.method == Method::Post) {
         if (attempt_.wasSent) {
-            attempt_.refusal = kLostConnection;
+            attempt_.refusal = HttpFailure{kLostConnection, false, HttpFailureKind::Lost};
             return false;
         }
         const bool isReused = Info<long>(handle_, CURLINFO_NUM_CONNECTS) == 0;
@@ -199,7 +209,7 @@ void HttpTransfer::TakeHeaderLine(std::string_view line) {
 }
 
 size_t HttpTransfer::TakeBody(std::string_view bytes) {
-    if (!attempt_.hasHead) throw Error("the reply is malformed");
+    if (!attempt_.hasHead) throw UnreadableReply("the reply is malformed");
     if (attempt_.isRedirect) {
         attempt_.skippedBytes += bytes.size();
         if (attempt_.skippedBytes > kMaxSkippedBytes) throw Error("a redirect is too large");
@@ -222,7 +232,7 @@ size_t HttpTransfer::HeaderCallback(char* data, size_t, size_t size, void* self)
         transfer.TakeHeaderLine({data, size});
         return size;
     } catch (const std::exception& error) {
-        transfer.attempt_.refusal = error.what();
+        transfer.attempt_.refusal = RefusalOf(error);
         return CURL_WRITEFUNC_ERROR;
     }
 }
@@ -232,7 +242,7 @@ size_t HttpTransfer::BodyCallback(char* data, size_t, size_t size, void* self) {
     try {
         return transfer.cancelWanted_ ? CURL_WRITEFUNC_ERROR : transfer.TakeBody({data, size});
     } catch (const std::exception& error) {
-        transfer.attempt_.refusal = error.what();
+        transfer.attempt_.refusal = RefusalOf(error);
         return CURL_WRITEFUNC_ERROR;
     }
 }

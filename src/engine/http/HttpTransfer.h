@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/http/ConnectionPool.h"
+#include "engine/system/Error.h"
 
 namespace reelpath {
 
@@ -16,6 +17,13 @@ struct HttpFailure {
     std::string reason;
     // The connection could not be made or was lost, so another try may do better.
     bool isTransient = false;
+    HttpFailureKind kind = HttpFailureKind::Other;
+};
+
+// Thrown while a reply is taken, for bytes that make no reply that can be read.
+class UnreadableReply : public Error {
+public:
+    using Error::Error;
 };
 
 class HttpTransfer {
@@ -48,7 +56,7 @@ private:
         curl_off_t uploadedBytes = 0;
         bool wasSent = false;
         bool metClosingConnection = false;
-        std::optional<std::string> refusal;
+        std::optional<HttpFailure> refusal;
         char detail[CURL_ERROR_SIZE] = {};
     };
 

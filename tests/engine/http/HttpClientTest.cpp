@@ -120,6 +120,46 @@ TEST_F(HttpClientTest, CertificateAndHostNameAreChecked) {
     }
 }
 
+// What a caller tells the player depends on the kind, so each failure must come with its own.
+TEST_F(HttpClientTest, EachFailureTellsItsKind) {
+    using enum HttpFailureKind;
+    Restart({.connectTimeout = 200ms, .maxBodySize = 10});
+    // Silent from the first byte on, so that no secure connection is made.
+    const LoopbackListener mute(false, [](auto& connection) { return connection.Read(1 << 20).has_value(); });
+    const LoopbackListener babbler(false, [](auto& connection) {
+        return connection.ReadUntil("\r\n\r\n") && connection.Write("hello there\r\n\r\n");
+    });
+    TestServer closed;
+    closed.Refuse();
+    std::string byNumber = server.Url();
+    byNumber.replace(byNumber.find("localhost"), 9, "127.0.0.1");
+
+    const struct {
+        std::string url;
+        ServerReply reply;
+        HttpFailureKind kind;
+    } cases[] = {
+        {server.Url("call"), {.body = "fine"}, None},
+        {server.Url("call"), {.status = 500}, Status},
+        {closed.Url("call"), {}, Unreachable},
+        {fmt::format("https://localhost:{}/", mute.Port()), {}, Unreachable},
+        {byNumber, {}, Untrusted},
+        {server.Url("call"), ServerReply::Drop(), Lost},
+        {server.Url("call"), {.body = "01234567", .cutAfterBytes = 4}, Lost},
+        {server.Url("call"), {.body = "0123456789+"}, Unreadable},
+        {fmt::format("http://localhost:{}/", babbler.Port()), {}, Unreadable},
+        {"file:///etc/passwd", {}, Other},
+    };
+    for (const auto& [url, reply, kind] : cases) {
+        server.Answer("call", reply);
+        const HttpResponse response = Send({.url = url});
+        EXPECT_EQ(response.failure, kind) << url << ": " << response.error;
+    }
+
+    client.emplace(HttpOptions{}, folder.Get());
+    EXPECT_EQ(Get("call").failure, Untrusted);
+}
+
 TEST_F(HttpClientTest, RedirectsCarrySecretsOnlyWithinOneServer) {
     TestServer other;
     server.Answer("first", RedirectTo("/second"));
