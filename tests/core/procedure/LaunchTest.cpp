@@ -119,6 +119,14 @@ TEST_F(LaunchTest, AConfigWithoutItsKeyStopsTheLaunchAndAMalformedOneDoesNot) {
     log.Take("is not exist");
 }
 
+TEST_F(LaunchTest, TheBuildConfigNeedsOnlyTheTwoVersions) {
+    gameFolder.Write(AssetUtility::GetConfigAsset("BuildConfig"), "\tGameVersion\t\t2.1\n\tInternalVersion\t\t7\n");
+    Start();
+    EXPECT_EQ(GameManager::Base().GameVersion, "2.1");
+    EXPECT_EQ(GameManager::Base().InternalVersion, 7);
+    EXPECT_THAT(game->Forms(), ElementsAre("LaunchForm"));
+}
+
 TEST_F(LaunchTest, TenRestartsEachBeginAgainAndLeaveNothingBehind) {
     Start();
     size_t components = 0;
