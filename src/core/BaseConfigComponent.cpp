@@ -13,6 +13,19 @@ void BaseConfigComponent::Start() {
     if (!m_ConfigComponent) Log::Fatal("Config component is invalid.");
 }
 
+namespace {
+
+std::string Optional(const ConfigComponent& config, std::string_view key) {
+    return config.HasConfig(key) ? config.GetString(key) : std::string();
+}
+
+}  // namespace
+
+bool BuildSettings::IsSet(const std::string& value, std::string_view key) {
+    if (value.empty()) Log::Warning("The build config has no \"{}\".", key);
+    return !value.empty();
+}
+
 template <class Apply>
 void BaseConfigComponent::InitConfig(const std::string& name, std::string_view parseFailure, Apply apply) {
     const std::string asset = AssetUtility::GetConfigAsset(name);
@@ -29,9 +42,9 @@ void BaseConfigComponent::InitBuildConfig() {
     InitConfig(m_BuildConfig, "Build config parse failure.", [](const ConfigComponent& config) {
         GameManager::Base().GameVersion = config.GetString(Const::BuildConfigKey::GameVersion);
         GameManager::Base().InternalVersion = config.GetInt(Const::BuildConfigKey::InternalVersion);
-        BuildSettings::PrivacyUrl = config.GetString(Const::BuildConfigKey::PrivacyUrl);
-        BuildSettings::CloudLinkUrl = config.GetString(Const::BuildConfigKey::CloudLinkUrl);
-        BuildSettings::GameKey = config.GetString(Const::BuildConfigKey::GameKey);
+        BuildSettings::PrivacyUrl = Optional(config, Const::BuildConfigKey::PrivacyUrl);
+        BuildSettings::CloudLinkUrl = Optional(config, Const::BuildConfigKey::CloudLinkUrl);
+        BuildSettings::GameKey = Optional(config, Const::BuildConfigKey::GameKey);
     });
 }
 

@@ -13,7 +13,7 @@ inline std::string GameServerIP;
 inline int GameServerPort = 0;
 }  // namespace NetworkExtension
 
-// What differs from one build to another.
+// What differs from one build to another. A build may leave each of them out of its config, and then it is empty.
 namespace BuildSettings {
 // Opened in the browser from the settings screen.
 inline std::string PrivacyUrl;
@@ -21,6 +21,9 @@ inline std::string PrivacyUrl;
 inline std::string CloudLinkUrl;
 // The game's key on the publisher's platform.
 inline std::string GameKey;
+
+// For the part that needs one of them: false, after a warning that names the key, when the build has left it out.
+bool IsSet(const std::string& value, std::string_view key);
 }  // namespace BuildSettings
 
 // The answer to a version check.
@@ -37,8 +40,8 @@ struct VersionInfo {
 
 class BaseConfigComponent : public Component {
 public:
-    // A text that does not parse is logged and sets nothing. One that is missing, or lacks a key, throws an Error
-    // that names the file.
+    // A text that does not parse is logged and sets nothing. One that is missing, or lacks a key that the launch
+    // needs, throws an Error that names the file.
     void InitBuildConfig();
     void InitServerConfig();
 

@@ -13,15 +13,11 @@ void CustomDataTableHelper::Start() {
     if (!TryFindService<ResourceComponent>(*this)) Log::Fatal("Resource component is invalid.");
 }
 
-std::vector<std::string_view> CustomDataTableHelper::SplitToDataRows(std::string_view text) const {
+std::vector<RowText> CustomDataTableHelper::SplitToDataRows(std::string_view text) const {
     return SplitToRowTexts(text);
 }
 
-bool CustomDataTableHelper::LoadDataTable(const DataRowType* type, const std::string& name, std::string_view text) {
-    if (text.find('\0') != text.npos) {
-        Log::Warning("Data table asset '{0}' is invalid.", name);
-        return false;
-    }
+bool CustomDataTableHelper::LoadDataTable(const DataRowType* type, const std::string&, std::string_view text) {
     if (!type) {
         Log::Warning("Data row type is invalid.");
         return false;

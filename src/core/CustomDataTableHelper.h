@@ -7,7 +7,7 @@ namespace reelpath {
 
 class CustomDataTableHelper : public DataTableHelperBase {
 public:
-    std::vector<std::string_view> SplitToDataRows(std::string_view text) const override;
+    std::vector<RowText> SplitToDataRows(std::string_view text) const override;
     bool LoadDataTable(const DataRowType* type, const std::string& name, std::string_view text) override;
 
 private:

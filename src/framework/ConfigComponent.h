@@ -16,6 +16,7 @@ public:
     // Fires LoadConfigSuccessEventArgs, or logs the failure.
     void LoadConfig(const std::string& name, const std::string& asset);
 
+    bool HasConfig(std::string_view name) const { return values_.contains(name); }
     // These throw an Error for an unknown name. A value of another kind reads as false or 0.
     const std::string& GetString(std::string_view name) const;
     bool GetBool(std::string_view name) const;

@@ -42,6 +42,12 @@ bool HasOptions(const DRDrama& drama) {
     return drama.task == TaskEnum::DirectOpt || drama.task == TaskEnum::EmptySceneOpt;
 }
 
+std::optional<UIFormId> ChapterEndScreen(const DRStory* story, const DRChapter* chapter) {
+    if (story && story->endingID > 0) return UIFormId::EndingForm;
+    if (!chapter) return std::nullopt;
+    return chapter->type == ChapterType::Ending ? UIFormId::EndingForm : UIFormId::ChapterEndForm;
+}
+
 int GetComValueChangeNum(const DRDrama& drama) {
     const std::optional<DramaReward> reward = DramaReward::Of(drama);
     return reward && reward->kind == DramaReward::Kind::Counter ? reward->change : 0;

@@ -7,6 +7,7 @@
 #include "api/Messages.h"
 #include "core/GameEvents.h"
 #include "core/content/Rows.h"
+#include "core/form/UIFormId.h"
 
 namespace reelpath {
 
@@ -28,6 +29,10 @@ std::optional<v1::PassDrama> PlayRecord(const DRDrama& drama, const DramaPlay& p
 std::optional<CombinationEnum> GetCombinationType(const DRDrama* drama);
 bool IsChapterEndDrama(const DRDrama& drama);
 bool HasOptions(const DRDrama& drama);
+
+// The screen that follows the end of a chapter at `story`, with `chapter` the row of its chapter (each null when it has
+// none); none when no row says which.
+std::optional<UIFormId> ChapterEndScreen(const DRStory* story, const DRChapter* chapter);
 
 // By how much the drama changes its combination's value.
 int GetComValueChangeNum(const DRDrama& drama);

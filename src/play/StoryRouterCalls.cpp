@@ -114,10 +114,11 @@ void StoryRouter::ReqPass(v1::PassStoryReq reqData, std::function<void(int)> cb)
 void StoryRouter::ReqCompleteChapterEnd() {
     CompleteChapter([this](const v1::CompleteChapterResp& resp) {
         const DRStory* story = FindRow<DRStory>(Drama().storyId);
-        const DRChapter* chapter = story ? FindRow<DRChapter>(story->chapter) : nullptr;
-        if (!chapter) return Stop();
+        const auto screen = ChapterEndScreen(story, story ? FindRow<DRChapter>(story->chapter) : nullptr);
+        // Without a screen to go to, the player leaves by the return button.
+        if (!screen) return Stop();
         form_.ForbidReturn();
-        if (story->endingID > 0 || chapter->type == ChapterType::Ending) {
+        if (screen == UIFormId::EndingForm) {
             UIExtension::OpenUIForm(UIFormId::EndingForm, story);
         } else {
             UIExtension::OpenUIForm(UIFormId::ChapterEndForm, resp);

@@ -61,5 +61,23 @@ TEST_F(ProgramTest, ThePlayTestAnswersLineByLineUntilItQuits) {
     EXPECT_EQ(Bitmap::ReadPngSize(picture), PixelSize(640, 360));
 }
 
+TEST_F(ProgramTest, ABrokenTableStopsTheLaunchOnAScreenThatNamesItsFileLineAndReason) {
+    using namespace std::string_literals;
+    folder.Write("Assets/GameMain/Res/DataTables/Story.json", "{\"Id\": 101}\n{\"Id\": 102,\0 \"chapter\": 1}\n"s);
+    const Path picture = data / "failure.png";
+    const auto [status, output, errors] = Run(
+        "reelpath-playtest", game + "--size 1280x720",
+        fmt::format("wait-form FailureScreen\ntext FailureScreen:**/Cause\nscreenshot {}\nquit\n", picture.string()));
+    EXPECT_EQ(status, 0) << errors;
+    EXPECT_THAT(output, testing::StartsWith("ok\nok \"Assets/GameMain/Res/DataTables/Story.json, line 2: "));
+    EXPECT_THAT(output, HasSubstr("it holds a NUL byte (byte 12)"));
+    EXPECT_THAT(errors, HasSubstr("Load data table faild. The error message:Assets/GameMain/Res/DataTables/Story.json, "
+                                  "line 2: Can not parse data table 'DRStory'"));
+    EXPECT_EQ(Bitmap::ReadPngSize(picture), PixelSize(1280, 720));
+    std::filesystem::create_directories(REELPATH_SCREENSHOT_DIR);
+    std::filesystem::copy_file(picture, Path(REELPATH_SCREENSHOT_DIR) / "failure-screen-from-the-program.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace
 }  // namespace reelpath

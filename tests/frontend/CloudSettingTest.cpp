@@ -124,6 +124,22 @@ TEST_F(CloudSettingTest, TheLinkOpensTheBuildsAddressInTheBrowser) {
     EXPECT_EQ(browser.AskedUrl(), "https://seats.reelpath.example/terms");
 }
 
+TEST_F(CloudSettingTest, ABuildWithoutTheLinksAddressSaysSoAndOpensNothing) {
+    const StandInBrowser browser;
+    gameFolder.Write(AssetUtility::GetConfigAsset("BuildConfig"), "\tGameVersion\t\t1.0.0\n\tInternalVersion\t\t1\n");
+    ReplaceFile(dataFolder / "preferences.json", R"({"Setting.Language": "Japanese"})");
+
+    OpenSettings();
+    game->Click("CloudSettingForm:Root/btn_privacy");
+    game->Step(2);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(game->Toasts(), ElementsAre("このバージョンのゲームでは、このページを開けません。"));
+    game->Advance(0.4s);
+    KeepScreenshot(game->Screenshot(), "cloud-settings-no-link");
+    EXPECT_EQ(log.Take("The build config has no \"CloudLinkUrl\"."), 1);
+    EXPECT_EQ(browser.AskedUrl(), "");
+}
+
 TEST_F(CloudSettingTest, TheCloseButtonAndEscapeCloseOnlyThisScreenWithAClick) {
     BreakClickSound();
     for (const bool byKey : {false, true}) {

@@ -391,6 +391,18 @@ TEST_F(LoginTest, AGameKeyThatIsNotFiveDigitsIsNamed) {
     EXPECT_EQ(log.Take("the game's key is not five digits"), 1);
 }
 
+TEST_F(LoginTest, ABuildWithoutAGameKeySignsInWithAnAccountButNotWithOneClick) {
+    gameFolder.Write(AssetUtility::GetConfigAsset("BuildConfig"), "\tGameVersion\t\t1.0.0\n\tInternalVersion\t\t1\n");
+    ReplaceFile(dataFolder / "platform.identity", "player token");
+    OpenLogin();
+    EXPECT_THAT(Submit({}, kOneClick), ElementsAre(HasSubstr("not set up for this game")));
+    EXPECT_EQ(log.Take("The build config has no \"GameKey\"."), 1);
+    EXPECT_EQ(log.Take("the game's key is not five digits"), 1);
+
+    EXPECT_THAT(Submit({{kAccountField, "ann"}, {kPasswordField, "pw"}}, kLoginButton), IsEmpty());
+    game->WaitForm("MenuForm");
+}
+
 TEST_F(LoginTest, AOneClickSignInLeavesTheSavedAccountAlone) {
     UseKeyring();
     UseLocalServer();

@@ -1,5 +1,6 @@
 // The settings screen over the main menu, by real pointer and keys.
 
+#include "core/AssetUtility.h"
 #include "core/Const.h"
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationExtension.h"
@@ -248,6 +249,22 @@ TEST_F(SettingTest, ThePrivacyPageOpensTheBuildsAddressInTheBrowser) {
     game->Step(2);
     EXPECT_THAT(game->Forms(), Not(Contains("SettingForm")));
     EXPECT_EQ(browser.AskedUrl(), "https://reelpath.example/privacy");
+}
+
+TEST_F(SettingTest, ABuildWithoutAPrivacyAddressSaysSoAndOpensNothing) {
+    const StandInBrowser browser;
+    gameFolder.Write(AssetUtility::GetConfigAsset("BuildConfig"), "\tGameVersion\t\t1.0.0\n\tInternalVersion\t\t1\n");
+
+    EnterMenu();
+    OpenSettings();
+    game->Click("SettingForm:Root/btn_privacy");
+    game->Step(2);
+    EXPECT_THAT(game->Forms(), Not(Contains("SettingForm")));
+    EXPECT_THAT(game->Toasts(), ElementsAre("This page is not available in this version of the game."));
+    game->Advance(0.4s);
+    KeepScreenshot(game->Screenshot(), "settings-no-privacy-page");
+    EXPECT_EQ(log.Take("The build config has no \"PrivacyUrl\"."), 1);
+    EXPECT_EQ(browser.AskedUrl(), "");
 }
 
 TEST_F(SettingTest, EscapeClosesOnlyTheSettings) {

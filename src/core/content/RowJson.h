@@ -47,20 +47,30 @@ void ReadValue(const Json& json, T& field) {
     }
 }
 
-// Throws when the text is no such row.
+// One line of a table file as a JSON object. Throws an Error that says what is wrong with the line otherwise.
+Json ParseObject(std::string_view text);
+
+// What the JSON reader says of a fault, without its own code in front.
+std::string_view Reason(const std::exception& fault);
+
+// Throws when a value does not fit its column.
 template <class Row>
-Row DeserializeObject(std::string_view text) {
-    const Json json = Json::parse(text);
-    if (!json.is_object()) throw Error("the line is not a JSON object");
+Row FromJson(const Json& json) {
     Row row;
     ForEachColumn(row, [&](const std::string& key, auto& field) {
         try {
             if (const auto value = json.find(key); value != json.end()) ReadValue(*value, field);
         } catch (const std::exception& cause) {
-            throw Error("the value of {} does not fit: {}", key, cause.what());
+            throw Error("the value of {} does not fit: {}", key, Reason(cause));
         }
     });
     return row;
+}
+
+// Throws when the text is no such row.
+template <class Row>
+Row DeserializeObject(std::string_view text) {
+    return FromJson<Row>(ParseObject(text));
 }
 
 template <class Row>

@@ -7,7 +7,12 @@ namespace reelpath {
 
 template <class Row>
 void DataRow<Row>::ParseDataRow(std::string_view dataRowText) {
-    static_cast<Row&>(*this) = RowJson::DeserializeObject<Row>(dataRowText);
+    const RowJson::Json json = RowJson::ParseObject(dataRowText);
+    Row row = RowJson::FromJson<Row>(json);
+    // A column that refers to no row holds 0 or less, and so would find such a row.
+    if (!json.contains("Id")) throw Error("it has no Id");
+    if (row.Id < 1) throw Error("its Id is {}, and an Id must be 1 or more", row.Id);
+    static_cast<Row&>(*this) = std::move(row);
 }
 
 // Here and nowhere else, so that only this file is slowed down by the JSON library.
@@ -51,10 +56,14 @@ const DataRowType* FindDataRowType(std::string_view className) {
     return found == kRowTypes.end() ? nullptr : &*found;
 }
 
-std::vector<std::string_view> SplitToRowTexts(std::string_view fileText) {
-    std::vector<std::string_view> lines = Split(WithoutByteOrderMark(fileText), '\n');
-    std::erase(lines, "");
-    return lines;
+std::vector<RowText> SplitToRowTexts(std::string_view fileText) {
+    std::vector<RowText> rows;
+    int line = 0;
+    for (const std::string_view text : Split(WithoutByteOrderMark(fileText), '\n')) {
+        ++line;
+        if (!text.empty()) rows.push_back({text, line});
+    }
+    return rows;
 }
 
 }  // namespace reelpath

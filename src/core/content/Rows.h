@@ -11,7 +11,8 @@ namespace reelpath {
 // By a name such as "DRStory"; null when there is none.
 const DataRowType* FindDataRowType(std::string_view className);
 
-// The lines of a table's file that are not empty. One of white space alone is a row, and a bad one.
-std::vector<std::string_view> SplitToRowTexts(std::string_view fileText);
+// The lines of a table's file that are not empty, after a byte order mark of UTF-8. One of white space alone is a
+// row, and a bad one.
+std::vector<RowText> SplitToRowTexts(std::string_view fileText);
 
 }  // namespace reelpath

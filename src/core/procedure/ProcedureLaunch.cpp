@@ -55,7 +55,7 @@ void ProcedureLaunch::SubscribeEvents() {
     }));
     subscriptions_.push_back(events.Subscribe<LoadDataTableFailureEventArgs>([](const auto& table) {
         Log::Error("Load data table faild. The error message:{}", table.errorMessage);
-        FailureScreen::Show(AssetUtility::GetDataTableAsset(table.name) + "\n" + table.errorMessage);
+        FailureScreen::Show(table.errorMessage);
     }));
     subscriptions_.push_back(events.Subscribe<LoadConfigSuccessEventArgs>(
         [this](const auto& config) { m_LoadResFlag["Config." + config.name] = true; }));

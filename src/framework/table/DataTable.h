@@ -1,6 +1,7 @@
 // The read-only rows of one row class, in file order and by id. It needs nothing of the running game.
 //
-// A row class has `Id`, `kClassName`, and `ParseDataRow(text)`, which throws when the text is no such row.
+// A row class has `Id`, `kClassName`, and `ParseDataRow(text)`, which throws when the text is no such row; the
+// exception's message says why.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/system/Error.h"
+#include "framework/table/RowText.h"
 
 namespace reelpath {
 
@@ -20,18 +21,16 @@ public:
     virtual ~DataTableBase() = default;
 };
 
-using RowTexts = std::span<const std::string_view>;
-
 template <class Row>
 class DataTable : public DataTableBase {
 public:
     DataTable() = default;
 
-    // Throws an Error at the first row that cannot be read, or whose id is taken.
+    // Throws a RowError at the first row that cannot be read, or whose id is taken.
     explicit DataTable(RowTexts texts) {
         rows_.reserve(texts.size());
         byId_.reserve(texts.size());
-        for (const std::string_view text : texts) Add(text);
+        for (const RowText& text : texts) Add(text, texts);
     }
     DataTable(const DataTable&) = delete;
 
@@ -68,16 +67,18 @@ public:
     }
 
 private:
-    void Add(std::string_view text) {
+    // `texts` are those of the rows before, by which a taken id is found.
+    void Add(const RowText& text, RowTexts texts) {
         Row& row = rows_.emplace_back();
         try {
-            row.ParseDataRow(text);
+            row.ParseDataRow(text.text);
         } catch (const std::exception& cause) {
-            throw Error("Can not parse data table '{0}' at '{1}' with exception '{2}'.", Row::kClassName, text,
-                        cause.what());
+            throw RowError(text.line, fmt::format("Can not parse data table '{0}' at '{1}' with exception '{2}'.",
+                                                  Row::kClassName, Excerpt(text.text), cause.what()));
         }
-        if (!byId_.emplace(row.Id, &row).second) {
-            throw Error("Already exist '{0}' in data table '{1}'.", row.Id, Row::kClassName);
+        if (const auto [taken, added] = byId_.emplace(row.Id, &row); !added) {
+            throw RowError(text.line, fmt::format("Already exist '{0}' in data table '{1}'. Line {2} has it first.",
+                                                  row.Id, Row::kClassName, texts[taken->second - rows_.data()].line));
         }
         if (!minIdRow_ || row.Id < minIdRow_->Id) minIdRow_ = &row;
         if (!maxIdRow_ || row.Id > maxIdRow_->Id) maxIdRow_ = &row;

@@ -11,7 +11,15 @@ void DataTableComponent::LoadDataTable(const DataRowType* type, const std::strin
                                        UserData userData) {
     const Ref events = TryFindService<EventComponent>(*this);
     const auto create = [=, this](const std::string& text) {
-        if (!Object().Require<DataTableHelperBase>().LoadDataTable(type, name, text)) throw Error("it is not a table");
+        try {
+            if (!Object().Require<DataTableHelperBase>().LoadDataTable(type, name, text)) {
+                throw Error("it is not a table");
+            }
+        } catch (const RowError& row) {
+            throw Error("{}, line {}: {}", asset, row.line, row.reason);
+        } catch (const std::exception& cause) {
+            throw Error("{}: {}", asset, cause.what());
+        }
         events->Fire<LoadDataTableSuccessEventArgs>(*this, name, userData);
     };
     Ref(TryFindService<ResourceComponent>(*this))->LoadText(asset, create, [=, this](const std::string& cause) {

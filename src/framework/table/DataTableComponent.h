@@ -13,7 +13,7 @@ namespace reelpath {
 // The game's way from a file to a table: a component beside the DataTableComponent.
 class DataTableHelperBase : public Component {
 public:
-    virtual std::vector<std::string_view> SplitToDataRows(std::string_view text) const = 0;
+    virtual std::vector<RowText> SplitToDataRows(std::string_view text) const = 0;
     // Calls CreateDataTable, or gives false.
     virtual bool LoadDataTable(const DataRowType* type, const std::string& name, std::string_view text) = 0;
 };
@@ -23,10 +23,12 @@ public:
     DataTableComponent() = default;
     DataTableComponent(const DataTableComponent&) = delete;
 
-    // Fires LoadDataTableSuccessEventArgs or LoadDataTableFailureEventArgs.
+    // Fires LoadDataTableSuccessEventArgs or LoadDataTableFailureEventArgs, whose message names the asset, and the line
+    // of a bad row.
     void LoadDataTable(const DataRowType* type, const std::string& name, const std::string& asset, UserData userData);
 
-    // Throws an Error, and then there is no table. So it does for a second one, since the first's rows are in use.
+    // Throws an Error (a RowError for a bad row), and then there is no table. So it does for a second one, since the
+    // first's rows are in use.
     void CreateDataTable(const DataRowType& type, std::string_view text);
 
     // Null when it has not been loaded.

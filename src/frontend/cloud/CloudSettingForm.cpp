@@ -1,10 +1,10 @@
 #include "frontend/cloud/CloudSettingForm.h"
 
 #include "core/BaseConfigComponent.h"
+#include "core/Const.h"
 #include "core/form/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "engine/input/Input.h"
-#include "engine/system/Application.h"
 #include "frontend/settings/SettingActions.h"
 #include "media/PlayVideoClass.h"
 
@@ -44,7 +44,7 @@ void CloudSettingForm::OnClicked_Close() {
 void CloudSettingForm::OnClicked_Privacy() {
     Close();
     PlayUISound(UISound::Click);
-    Application::Get().OpenUrl(BuildSettings::CloudLinkUrl);
+    SettingActions::OpenBuildPage(BuildSettings::CloudLinkUrl, Const::BuildConfigKey::CloudLinkUrl);
 }
 
 void CloudSettingForm::OnClicked_Dev() {

@@ -1,6 +1,7 @@
 #include "frontend/publisher/QavlUserListenerProxyCustom.h"
 
 #include "core/BaseConfigComponent.h"
+#include "core/Const.h"
 #include "frontend/publisher/PublisherSdk.h"
 
 namespace reelpath {
@@ -61,6 +62,8 @@ void QavlUserListenerProxyCustom::Start() {
 }
 
 void QavlUserListenerProxyCustom::InitSDK() {
+    // Without a key the platform refuses, and the login screen tells the player so.
+    BuildSettings::IsSet(BuildSettings::GameKey, Const::BuildConfigKey::GameKey);
     if (PublisherSdk* sdk = PublisherSdk::Instance())
         sdk->Init(BuildSettings::GameKey, PublisherSdk::Orientation::Portrait,
                   std::make_shared<QavlInitListenerProxy>(Ref(*this)));

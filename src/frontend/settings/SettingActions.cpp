@@ -1,8 +1,12 @@
 #include "frontend/settings/SettingActions.h"
 
+#include "core/BaseConfigComponent.h"
 #include "core/Const.h"
 #include "core/GameManager.h"
 #include "core/sound/SoundExtension.h"
+#include "core/text/LocalizationExtension.h"
+#include "core/toast/ToastManager.h"
+#include "engine/system/Application.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
 #include "media/MediaPlayerComponent.h"
@@ -10,6 +14,8 @@
 
 namespace reelpath::SettingActions {
 namespace {
+
+constexpr int kPageNotInThisBuild = 2008;
 
 std::string_view GroupOf(Channel channel) {
     switch (channel) {
@@ -63,6 +69,14 @@ void SetManSound(bool on) {
     settings.SetBool(Const::PerUser(Const::SettingKey::ManSoundOpen), on);
     settings.Save();
     if (WebReqMgr* client = WebReqMgr::Instance()) client->ReportVoiceSwitch(on ? 1 : 0);
+}
+
+void OpenBuildPage(const std::string& url, std::string_view key) {
+    if (!BuildSettings::IsSet(url, key)) {
+        ToastManager::Instance().ShowToast(LocalizationExtension::LoadLanguage(kPageNotInThisBuild));
+        return;
+    }
+    Application::Get().OpenUrl(url);
 }
 
 bool SetLanguage(Language language) {

@@ -1,8 +1,10 @@
 // What the settings screens do to the game, shared by the phone, desktop and cloud-gaming editions: the channels'
-// mute and volume, the characters' voice and the language. Each change takes effect and is saved at once.
+// mute and volume, the characters' voice, the language and the build's pages. Each change takes effect and is saved
+// at once.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "framework/Language.h"
 #include "frontend/settings/SettingRules.h"
@@ -25,6 +27,10 @@ void SetEveryVolume(float volume);
 
 // The signed-in player's voice setting, saved and reported to the server.
 void SetManSound(bool on);
+
+// Opens a page of the build's in the browser. A build without its address says so to the player, and names `key` in
+// the log.
+void OpenBuildPage(const std::string& url, std::string_view key);
 
 // False, and nothing done, when it already is the language. Otherwise it is stored and saved; the calling screen
 // relabels itself, and the screens beneath do when they resume.

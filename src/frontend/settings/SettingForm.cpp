@@ -1,11 +1,11 @@
 #include "frontend/settings/SettingForm.h"
 
 #include "core/BaseConfigComponent.h"
+#include "core/Const.h"
 #include "core/GameManager.h"
 #include "core/form/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "engine/input/Input.h"
-#include "engine/system/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/LocalizationComponent.h"
 #include "frontend/settings/SettingActions.h"
@@ -110,7 +110,7 @@ void SettingForm::SetLanguage(Language language) {
 void SettingForm::OnClickedPrivacy() {
     Close();
     PlayUISound(UISound::Click);
-    Application::Get().OpenUrl(BuildSettings::PrivacyUrl);
+    SettingActions::OpenBuildPage(BuildSettings::PrivacyUrl, Const::BuildConfigKey::PrivacyUrl);
 }
 
 void SettingForm::OnClicked_Dev() {

@@ -67,10 +67,45 @@ TEST_F(LaunchTest, TheLanguageIsTheSavedOneElseTheDevicesElseEnglish) {
 TEST_F(LaunchTest, ABrokenTableIsNamedOnScreenWithAWayToQuit) {
     WriteTable("Story", "{\"Id\": 1}\n{\"Id\": 2, \"chapter\": \"one\"}");
     EXPECT_THAT(CauseOnScreen(), testing::AllOf(HasSubstr("DataTables/Story.json"), HasSubstr("chapter")));
-    EXPECT_EQ(log.Take("Load data table faild. The error message:Can not parse data table 'DRStory'"), 1);
+    EXPECT_EQ(log.Take("Load data table faild. The error message:Assets/GameMain/Res/DataTables/Story.json, line 2: "
+                       "Can not parse data table 'DRStory'"),
+              1);
     KeepScreenshot(game->Screenshot(), "failure-screen");
     game->Click("FailureScreen:**/ButtonQuit");
     EXPECT_TRUE(Application::Get().IsQuitting());
+}
+
+TEST_F(LaunchTest, ABadTableFileIsNamedOnScreenAndInTheLogByItsFileLineAndReason) {
+    std::string utf16;
+    for (const char c : std::string_view("{\"Id\": 1}\n")) utf16 += {c, '\0'};
+    struct Case {
+        const char* table;
+        std::string lines;
+        const char* language;
+        const char* place;
+        const char* reason;
+        const char* quit;
+    };
+    for (const auto& [table, lines, language, place, reason, quit] : {
+             Case{"Story", utf16, "Japanese", "Story.json, line 1: ", "the file is in UTF-16", "終了"},
+             Case{"Chapter", "{\"Id\": 1}\n\n{\"type\": 1}", "English", "Chapter.json, line 3: ", "it has no Id",
+                  "Quit"},
+             Case{"Drama", "{\"Id\": 1}\n{\"Id\": 2}\n{\"Id\": 0}", "ChineseSimplified",
+                  "Drama.json, line 3: ", "its Id is 0", "退出"},
+         }) {
+        const std::string asset = AssetUtility::GetDataTableAsset(table);
+        WriteTable(table, lines);
+        SavePreferences(fmt::format(R"({{"Setting.Language": "{}"}})", language));
+        const std::string cause = CauseOnScreen();
+        EXPECT_THAT(cause, testing::StartsWith(std::string("Assets/GameMain/Res/DataTables/") + place)) << table;
+        EXPECT_THAT(cause, HasSubstr(reason)) << table;
+        EXPECT_EQ(game->Text("FailureScreen:**/ButtonQuit"), quit);
+        EXPECT_EQ(
+            log.Take(std::string("Load data table faild. The error message:Assets/GameMain/Res/DataTables/") + place),
+            1);
+        KeepScreenshot(game->Screenshot(), fmt::format("failure-screen-{}", language));
+        WriteTable(table, ReadFile(Path(REELPATH_GAME_DIR) / asset));
+    }
 }
 
 TEST_F(LaunchTest, AConfigWithoutItsKeyStopsTheLaunchAndAMalformedOneDoesNot) {
@@ -82,6 +117,14 @@ TEST_F(LaunchTest, AConfigWithoutItsKeyStopsTheLaunchAndAMalformedOneDoesNot) {
     EXPECT_THAT(CauseOnScreen(), HasSubstr("BuildConfig.txt: Config name 'InternalVersion' is not exist."));
     EXPECT_EQ(game->Text("FailureScreen:**/ButtonQuit"), "Quit");
     log.Take("is not exist");
+}
+
+TEST_F(LaunchTest, TheBuildConfigNeedsOnlyTheTwoVersions) {
+    gameFolder.Write(AssetUtility::GetConfigAsset("BuildConfig"), "\tGameVersion\t\t2.1\n\tInternalVersion\t\t7\n");
+    Start();
+    EXPECT_EQ(GameManager::Base().GameVersion, "2.1");
+    EXPECT_EQ(GameManager::Base().InternalVersion, 7);
+    EXPECT_THAT(game->Forms(), ElementsAre("LaunchForm"));
 }
 
 TEST_F(LaunchTest, TenRestartsEachBeginAgainAndLeaveNothingBehind) {
