@@ -110,6 +110,7 @@ void ChapterForm::OnInit(const UserData& userData) {
         if (chapter.type == ChapterType::Normal) dRNormalChapters.push_back(&chapter);
     }
     std::ranges::sort(dRNormalChapters, {}, &DRChapter::Id);
+    waiting_.ShowMarkOn(Object());
 }
 
 void ChapterForm::OnOpen(const UserData& userData) {
@@ -134,8 +135,10 @@ void ChapterForm::OnResume() {
 
 void ChapterForm::ReqFavor() {
     // The reply may come after a restart has destroyed the form.
-    WebReqMgr::Instance()->GetFavor([self = Ref<ChapterForm>(*this)] {
-        if (self) self->SetFavorabilityInfo();
+    waiting_.Send([this] {
+        WebReqMgr::Instance()->GetFavor([self = Ref<ChapterForm>(*this)] {
+            if (self) self->SetFavorabilityInfo();
+        });
     });
 }
 

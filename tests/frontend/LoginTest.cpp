@@ -259,14 +259,16 @@ TEST_F(LoginTest, AnUnreadableReplyStoresNothingAndSignsNobodyIn) {
     EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
 }
 
+// A second press of one button sends nothing while its sign-in is under way, but the other way in may race it.
 TEST_F(LoginTest, OnlyTheFirstSignInReplyCounts) {
+    ReplaceFile(dataFolder / "platform.identity", "player token");
     OpenLogin();
     const HeldReply first = server.Hold("login");
     const HeldReply second = server.Hold("login");
     game->Type(kAccountInput, "ann");
     game->Type(kPasswordInput, "pw");
     game->Click(kSignIn);
-    game->Click(kSignIn);
+    game->Click(fmt::format("LoginForm:{}", kOneClick));
     game->WaitUntil([&] { return second.HasArrived(); }, "the second sign-in");
     // Both answers are waiting when the next frame begins, and their callbacks come in that one frame, in either order.
     first.Release();

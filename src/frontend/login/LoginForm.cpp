@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kSignInWord = 19;
 
+// The actions that a second press must not repeat while their calls are under way.
+constexpr std::string_view kSignIn = "sign-in";
+constexpr std::string_view kRegistration = "registration";
+constexpr std::string_view kPasswordChange = "password-change";
+constexpr std::string_view kPlatformSignIn = "platform-sign-in";
+
 // Words of the toasts.
 enum LoginWord {
     NoAccount = 1119,
@@ -86,6 +92,7 @@ void LoginForm::OnInit(const UserData& userData) {
     btnLoginWubo->onClick.Add([this] { HandleIniSDKClick(); });
 
     ShowPanel(*m_LoginTrans);
+    waiting_.ShowMarkOn(Object());
     SavedAccount::Load([self = Ref(*this)](const UserPassword& saved) {
         if (self) self->OnSavedAccount(saved);
     });
@@ -109,11 +116,14 @@ void LoginForm::OnOpen(const UserData& userData) {
     const auto* procedure = As<Ref<ProcedureLogin>>(userData);
     _procedure = procedure ? *procedure : Ref<ProcedureLogin>();
     loginText->SetText(LocalizationExtension::LoadLanguage(kSignInWord));
+    // The platform's answers to an earlier opening never come.
+    platformWait_.reset();
 }
 
 void LoginForm::OnClose(const UserData& userData) {
     UGuiForm::OnClose(userData);
     _procedure = nullptr;
+    platformWait_.reset();
 }
 
 // A locked keyring may answer after the player has begun to type.
@@ -138,14 +148,16 @@ void LoginForm::OnClickBack() {
 }
 
 void LoginForm::OnClickLogin() {
-    PlayClickSound();
-    if (account.empty()) return Toast(NoAccount);
-    if (password.empty()) return Toast(NoPassword);
+    waiting_.Run(kSignIn, [this] {
+        PlayClickSound();
+        if (account.empty()) return Toast(NoAccount);
+        if (password.empty()) return Toast(NoPassword);
 
-    const UserPassword sent{account, password};
-    WebReqMgr::Instance()->ReqLogin(
-        {.type = "PASSWORD", .userPassword = sent, .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
-        WhileWaiting(&LoginForm::OnRespLogin, sent));
+        const UserPassword sent{account, password};
+        WebReqMgr::Instance()->ReqLogin(
+            {.type = "PASSWORD", .userPassword = sent, .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
+            WhileWaiting(&LoginForm::OnRespLogin, sent));
+    });
 }
 
 void LoginForm::OnRespLogin(const UserPassword& sent, int code, const std::string& data) {
@@ -170,14 +182,16 @@ void LoginForm::OnClickRegister() {
 }
 
 void LoginForm::OnClickReg() {
-    PlayClickSound();
-    if (account.empty()) return Toast(NoAccount);
-    if (password.empty()) return Toast(NoPassword);
-    if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(BadPhone);
+    waiting_.Run(kRegistration, [this] {
+        PlayClickSound();
+        if (account.empty()) return Toast(NoAccount);
+        if (password.empty()) return Toast(NoPassword);
+        if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(BadPhone);
 
-    UserRegister request{.username = account, .password = password};
-    if (!phone.empty()) request.phone = phone;
-    WebReqMgr::Instance()->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
+        UserRegister request{.username = account, .password = password};
+        if (!phone.empty()) request.phone = phone;
+        WebReqMgr::Instance()->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
+    });
 }
 
 void LoginForm::OnRespRegister(int code, const std::string& data) {
@@ -191,14 +205,16 @@ void LoginForm::OnRespRegister(int code, const std::string& data) {
 }
 
 void LoginForm::OnClickPsd() {
-    PlayClickSound();
-    if (account.empty()) return Toast(NoAccount);
-    if (password_old.empty()) return Toast(NoPassword);
-    if (!AccountRules::IsStrongPassword(password_new)) return Toast(WeakPassword);
+    waiting_.Run(kPasswordChange, [this] {
+        PlayClickSound();
+        if (account.empty()) return Toast(NoAccount);
+        if (password_old.empty()) return Toast(NoPassword);
+        if (!AccountRules::IsStrongPassword(password_new)) return Toast(WeakPassword);
 
-    WebReqMgr::Instance()->ReqChangePsd(
-        {.username = account, .old_password = password_old, .new_password = password_new},
-        WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
+        WebReqMgr::Instance()->ReqChangePsd(
+            {.username = account, .old_password = password_old, .new_password = password_new},
+            WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
+    });
 }
 
 void LoginForm::OnRespChangePsd(const UserPassword& changed) {
@@ -211,6 +227,8 @@ void LoginForm::OnRespChangePsd(const UserPassword& changed) {
 }
 
 void LoginForm::HandleIniSDKClick() {
+    if (waiting_.IsWaiting(kPlatformSignIn)) return;
+    platformWait_ = waiting_.Hold(kPlatformSignIn);
     auto& glue = QavlUserListenerProxyCustom::Instance();
     glue.onInitCallback = WhileWaiting(&LoginForm::OnInitCallback);
     glue.onLoginCallback = WhileWaiting(&LoginForm::OnLoginCallback);
@@ -220,6 +238,7 @@ void LoginForm::HandleIniSDKClick() {
 void LoginForm::OnInitCallback(int code, const std::string& message) {
     if (code != 0) {
         Log::Error("初始化失败==>code:{0}==>message:{1}", code, message);
+        platformWait_.reset();
         return ToastPlatformFailure(code);
     }
     QavlUserListenerProxyCustom::Instance().DoLogin();
@@ -229,17 +248,21 @@ void LoginForm::OnLoginCallback(int code, const std::any& result) {
     if (code != 0) {
         const auto* message = As<std::string>(result);
         Log::Error("SDK登录失败==>code{0}==>message{1}", code, message ? *message : "");
+        platformWait_.reset();
         return ToastPlatformFailure(code);
     }
     const auto* user = As<PlatformUser>(result);
     if (!user) {
         Log::Error("游戏异常");
+        platformWait_.reset();
         return ToastPlatformFailure(code);
     }
     OnLogonByQavlResp(user->uid, user->accessToken);
 }
 
 void LoginForm::OnLogonByQavlResp(const std::string& uid, const std::string& accessToken) {
+    // From here the call keeps the platform's button waiting.
+    const AwaitedCalls::Scope scope(std::exchange(platformWait_, nullptr));
     WebReqMgr::Instance()->ReqLogin({.type = "QAVL",
                                      .userQavl = UserQavl{uid, accessToken},
                                      .baseParams = {AppType::Qavl, GameManager::Base().GameVersion}},

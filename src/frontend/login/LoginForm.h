@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "net/AccountRecords.h"
+#include "net/AwaitedCalls.h"
 
 namespace reelpath {
 
@@ -73,6 +74,10 @@ private:
 
     // What was typed last. The panels share `account` and `password`.
     std::string account, password, phone, password_old, password_new;
+
+    AwaitedCalls waiting_;
+    // From the click on the platform's button until its sign-in has been sent, or has failed.
+    AwaitedCalls::Ticket platformWait_;
 };
 
 }  // namespace reelpath
