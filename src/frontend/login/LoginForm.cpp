@@ -6,6 +6,7 @@
 #include "core/text/FormatText.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toast/ToastManager.h"
+#include "engine/system/Clock.h"
 #include "frontend/login/AccountRules.h"
 #include "frontend/login/SavedAccount.h"
 #include "frontend/publisher/PublisherSdk.h"
@@ -24,6 +25,11 @@ constexpr std::string_view kRegistration = "registration";
 constexpr std::string_view kPasswordChange = "password-change";
 constexpr std::string_view kPlatformSignIn = "platform-sign-in";
 
+// In seconds: after a reply has changed the panel, a click that was meant for the button that stood there, such as the
+// second of a double click, finds the platform's button in its place, which ignores it for so long. A tab's click
+// shows that the player has moved on.
+constexpr double kSettleTime = 0.5;
+
 // Words of the toasts.
 enum LoginWord {
     NoAccount = 1119,
@@ -33,6 +39,7 @@ enum LoginWord {
     NoPlatformIdentity = 1123,
     NoPlatformKey = 1124,
     PlatformFailed = 1125,
+    AccountMade = 1130,
 };
 
 void Toast(LoginWord word) {
@@ -141,10 +148,20 @@ void LoginForm::ShowPanel(const SceneObject& panel) {
 // What was typed in the other panels is what a sign-in would send, so the inputs show it.
 void LoginForm::OnClickBack() {
     PlayClickSound();
+    settledAt_ = 0;
     ShowPanel(*m_LoginTrans);
     btnRegister->Object().SetActive(true);
     m_LoginAccInput->SetText(account);
     m_LoginPassInput->SetText(password);
+}
+
+void LoginForm::ShowLoginPanelAfterReply() {
+    ShowPanel(*m_LoginTrans);
+    settledAt_ = Clock::Get().UnscaledTime() + kSettleTime;
+}
+
+bool LoginForm::IsSettling() const {
+    return Clock::Get().UnscaledTime() < settledAt_;
 }
 
 void LoginForm::OnClickLogin() {
@@ -177,6 +194,7 @@ void LoginForm::CompleteSignIn(const std::string& data) {
 
 void LoginForm::OnClickRegister() {
     PlayClickSound();
+    settledAt_ = 0;
     btnRegister->Object().SetActive(true);
     ShowPanel(*m_RegisterTrans);
 }
@@ -200,8 +218,9 @@ void LoginForm::OnRespRegister(int code, const std::string& data) {
         PlayerDataModel::Instance().SignIn("", reply.userId);
         Log::Info("userId = {0}", reply.userId);
     }
-    ShowPanel(*m_LoginTrans);
+    ShowLoginPanelAfterReply();
     btnRegister->Object().SetActive(false);
+    Toast(AccountMade);
 }
 
 void LoginForm::OnClickPsd() {
@@ -218,7 +237,7 @@ void LoginForm::OnClickPsd() {
 }
 
 void LoginForm::OnRespChangePsd(const UserPassword& changed) {
-    ShowPanel(*m_LoginTrans);
+    ShowLoginPanelAfterReply();
     m_LoginAccInput->SetText(changed.username);
     m_LoginPassInput->SetText(changed.password);
     // An input that held its text already has told no handler.
@@ -227,7 +246,7 @@ void LoginForm::OnRespChangePsd(const UserPassword& changed) {
 }
 
 void LoginForm::HandleIniSDKClick() {
-    if (waiting_.IsWaiting(kPlatformSignIn)) return;
+    if (IsSettling() || waiting_.IsWaiting(kPlatformSignIn)) return;
     platformWait_ = waiting_.Hold(kPlatformSignIn);
     auto& glue = QavlUserListenerProxyCustom::Instance();
     glue.onInitCallback = WhileWaiting(&LoginForm::OnInitCallback);
