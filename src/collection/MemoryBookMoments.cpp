@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "collection/MemoryBookRules.h"
+#include "collection/MemoryForm.h"
 #include "core/AtlasTools.h"
 #include "core/form/UGuiForm.h"
 #include "core/form/UIExtension.h"
@@ -73,6 +74,8 @@ void MemoryBookMoments::SetMomentInfo(const DRCharacter& character) {
 
 void MemoryBookMoments::OnClickMoment(const DRCharacter& character, int index, bool isNew, bool opened,
                                       Ref<SceneObject> slot) {
+    const auto* memory = form_.Object().Get<MemoryForm>();
+    if (memory && memory->Waiting().IsWaiting(Const::ServerAPI::OpenMoment.path)) return;
     form_.PlayUISound(UISound::Click);
     if (!slot) return;
     slot->Find("Normal").Show();

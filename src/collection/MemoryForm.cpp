@@ -61,6 +61,10 @@ void MemoryForm::OnInit(const UserData& userData) {
     achievements_.Bind();
     book_.Bind();
     titbits_.Bind();
+    namespace Api = Const::ServerAPI;
+    waiting_.Await({Api::AchievementList, Api::AchievementReward, Api::LookedMemoryList, Api::OpenMoment,
+                    Api::ListTitbit, Api::UnlockTitbit, Api::OpenTitbit});
+    waiting_.ShowMarkOn(Object());
 }
 
 void MemoryForm::AddEvent() {

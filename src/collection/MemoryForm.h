@@ -23,6 +23,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/system/Signal.h"
 #include "framework/event/FrameworkEvents.h"
+#include "net/AwaitedCalls.h"
 
 namespace reelpath {
 
@@ -54,6 +55,10 @@ public:
     // The form's own clips (the six page turns and the titbits intro) and what plays them.
     Animator* FormAnimator() const { return animator_.Get(); }
     AnimationUtil* Util() const { return animationUtil_.Get(); }
+
+    // Every call of the pages and of the titbit unlock dialog over them: its mark shows a slow one.
+    AwaitedCalls& Waiting() { return waiting_; }
+    const AwaitedCalls& Waiting() const { return waiting_; }
 
     AchievementPage& Achievements() { return achievements_; }
     MemoryBookPage& Book() { return book_; }
@@ -124,6 +129,7 @@ private:
     // An overlay that was still on its way when the screen closed is closed when it arrives, as nobody else would.
     Subscription lateLoadingClose_;
     MemoryPageTurn pageTurn_;
+    AwaitedCalls waiting_;
 
     AchievementPage achievements_{*this};
     MemoryBookPage book_{*this};

@@ -275,6 +275,7 @@ void TitbitsPage::DrawCard(SceneObject& card, const DRTitbits& row) {
 }
 
 void TitbitsPage::OnClickTitbit(SceneObject& card, const DRTitbits& row, int state) {
+    if (form_.Waiting().IsWaiting(Const::ServerAPI::OpenTitbit.path)) return;
     SceneObject& normal = card.Find("Normal");
     if (!normal.IsActive()) normal.Show();
     form_.PlayUISound(UISound::Click);

@@ -52,6 +52,8 @@ struct ServerCall {
     Callback<> gaveUp = {};
     // Shared with the save-data calls that come between the attempts.
     std::shared_ptr<int> resendsLeft = std::make_shared<int>(kMaxResends);
+    // AwaitedCalls' ticket: whoever awaits the call waits until the last copy of it is gone.
+    std::shared_ptr<const void> awaited = {};
 };
 
 }  // namespace reelpath

@@ -10,6 +10,7 @@
 #include "core/text/Word.h"
 #include "core/toast/ToastManager.h"
 #include "framework/BaseComponent.h"
+#include "net/AwaitedCalls.h"
 #include "net/PlayerDataModel.h"
 
 namespace reelpath {
@@ -141,6 +142,7 @@ std::string WebReqMgr::GetNewJsonData() {
 }
 
 void WebReqMgr::Send(ServerCall call) {
+    if (!call.awaited) call.awaited = AwaitedCalls::Join(call.url);
     if (IsGet(call)) {
         Log::Info("Get url:{}", call.url);
     } else if (CarriesSecret(call)) {

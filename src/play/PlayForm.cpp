@@ -64,6 +64,10 @@ void PlayForm::OnInit(const UserData& userData) {
     subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
     Find<VideoDisplay>("Video").SetPlayer(SharedPlayer());
     HidePlayUI();
+    namespace Api = Const::ServerAPI;
+    waiting_.Await({Api::UnlockChapter, Api::StartStory, Api::ChooseStory, Api::PassStory, Api::CompleteChapter,
+                    Api::GetVideoPath});
+    waiting_.ShowMarkOn(Object());
 }
 
 void PlayForm::MakeTaskMembers() {

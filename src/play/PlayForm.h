@@ -9,6 +9,7 @@
 #include "core/form/UGuiForm.h"
 #include "engine/video/VideoPlayer.h"
 #include "media/ClipSubtitles.h"
+#include "net/AwaitedCalls.h"
 #include "play/ChatHandOff.h"
 #include "play/ClueHunt.h"
 #include "play/OptionPanel.h"
@@ -124,6 +125,8 @@ private:
     void OnClueEndPointExit(SceneObject& label) { clues_->OnClueEndPointExit(label); }
 
     StoryRouter router_{*this};
+    // Entering a story, passing it and every clip's address: their calls come from many places.
+    AwaitedCalls waiting_;
     ChatHandOff handOff_{*this};
     std::optional<PlayControls> controls_;
     std::optional<OptionPanel> options_;

@@ -110,6 +110,7 @@ void ChapterForm::OnInit(const UserData& userData) {
         if (chapter.type == ChapterType::Normal) dRNormalChapters.push_back(&chapter);
     }
     std::ranges::sort(dRNormalChapters, {}, &DRChapter::Id);
+    waiting_.ShowMarkOn(Object());
 }
 
 void ChapterForm::OnOpen(const UserData& userData) {
@@ -134,10 +135,12 @@ void ChapterForm::OnResume() {
 
 void ChapterForm::ReqFavor() {
     // The reply may come after a restart has destroyed the form.
-    if (WebReqMgr* client = WebReqMgr::Instance())
-        client->GetFavor([self = Ref<ChapterForm>(*this)] {
-            if (self) self->SetFavorabilityInfo();
-        });
+    waiting_.Send([this] {
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->GetFavor([self = Ref<ChapterForm>(*this)] {
+                if (self) self->SetFavorabilityInfo();
+            });
+    });
 }
 
 void ChapterForm::OnUpdate(float, float) {

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/SizeFitter.h"
+#include "net/AwaitedCalls.h"
 
 namespace reelpath {
 
@@ -74,6 +75,7 @@ private:
     float fittedViewWidth_ = 0;
     // The wait from a press to the story map; a later press takes its place.
     RoutineHandle opener_;
+    AwaitedCalls waiting_;
 };
 
 }  // namespace reelpath

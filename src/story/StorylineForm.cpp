@@ -59,6 +59,7 @@ void StorylineForm::OnInit(const UserData& userData) {
     btnReturn->Require<Button>().onClick.Set([this] { OnClickReturn(); });
     Find<Button>("Progress/btn_locate").onClick.Set([this] { OnClickLocate(); });
     Find<Button>("Progress/btn_favor").onClick.Set([this] { favor_->OnClickFavorEvent(); });
+    waiting_.ShowMarkOn(Object());
 }
 
 void StorylineForm::OnOpen(const UserData& userData) {
@@ -79,12 +80,14 @@ void StorylineForm::OnOpen(const UserData& userData) {
     if (LoadCurStoryline()) scroll_->GetOutScreenTopAndBottomItems(nodes_.Nodes());
     progress_->SetProgress(ChapterId());
     favor_->SetFavorabilityInfo();
-    RequestRefresh(
-        [this] {
-            progress_->SetProgress(ChapterId());
-            UpdateNodeInfo();
-        },
-        [this] { favor_->SetFavorabilityInfo(); });
+    waiting_.Send([this] {
+        RequestRefresh(
+            [this] {
+                progress_->SetProgress(ChapterId());
+                UpdateNodeInfo();
+            },
+            [this] { favor_->SetFavorabilityInfo(); });
+    });
 
     events_.push_back(GameManager::Event().Subscribe<FavorEventFormCloseArgs>([this](const auto& e) {
         favor_->OnFavorEventClose(e.CharacterId, e.IsShow, ChapterId(), nodes_.ShownNodes());
@@ -204,11 +207,14 @@ void StorylineForm::RequestRefresh(std::function<void()> afterChapter, std::func
     }
 }
 
+// The claim's own guard is that the reward buttons stay disabled until its reply.
 void StorylineForm::ReqChapterReward(v1::GetChapterRewardReq request, std::function<void(int)> callback) {
-    if (WebReqMgr* client = WebReqMgr::Instance())
-        client->ReqGetChapterReward(std::move(request), [self = Ref<StorylineForm>(*this), callback](int roses) {
-            if (self) callback(roses);
-        });
+    waiting_.Send([&] {
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqGetChapterReward(std::move(request), [self = Ref<StorylineForm>(*this), callback](int roses) {
+                if (self) callback(roses);
+            });
+    });
 }
 
 // ---- Return ----

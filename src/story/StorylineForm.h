@@ -8,6 +8,7 @@
 
 #include "core/form/UGuiForm.h"
 #include "engine/system/Signal.h"
+#include "net/AwaitedCalls.h"
 #include "story/StorylineFavor.h"
 #include "story/StorylineNodes.h"
 #include "story/StorylineProgress.h"
@@ -64,6 +65,8 @@ private:
     std::vector<Subscription> events_;
     // The replies of the copy's refresh that have come.
     int reqFinishNum_ = 0;
+    // Only the screen's own requests: a copy behind the ending screen shows no wait.
+    AwaitedCalls waiting_;
 };
 
 }  // namespace reelpath

@@ -127,6 +127,7 @@ protected:
         game->Do(fmt::format("type LoginForm:Register/InputPassword {}", sample::kPassword));
         game->Do("click LoginForm:Register/btn_reg");
         game->Do(fmt::format("wait-shown {}", kSignIn));
+        EXPECT_EQ(game->Do("toasts"), R"(["Account created. Sign in to play."])");
         SignIn();
     }
 

@@ -79,7 +79,7 @@ TEST_F(WholeGameTest, FromANewAccountThroughEveryStoryAndEndingToTheCollectionAC
     TypeInto("Register/InputPassword", sample::kPassword);
     Press("LoginForm:Register/btn_reg");
     Settle();
-    EXPECT_THAT(game->Toasts(), IsEmpty());
+    EXPECT_THAT(game->Toasts(), ElementsAre("Account created. Sign in to play."));
     SignIn();
     Picture("menu");
 

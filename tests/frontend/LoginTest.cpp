@@ -10,6 +10,7 @@
 #include "core/procedure/ProcedureLaunch.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toast/ToastManager.h"
+#include "engine/input/SimulatedInput.h"
 #include "engine/system/Background.h"
 #include "engine/system/Window.h"
 #include "engine/ui/Label.h"
@@ -31,6 +32,7 @@ constexpr char kLoginButton[] = "btn_login";
 constexpr char kOneClick[] = "Login/btn_platform";
 constexpr char kAccountField[] = "Login/InputAccount";
 constexpr char kPasswordField[] = "Login/InputPassword";
+constexpr int kAccountMade = 1130;
 
 // Sets an environment variable for as long as it lives.
 class Variable {
@@ -175,7 +177,7 @@ TEST_F(LoginTest, TheServersRefusalsAreToldWithItsMessage) {
                 told(1001, "Wrong account name or password"));
     game->Click("LoginForm:btn_register");
     EXPECT_THAT(Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}}, "Register/btn_reg"),
-                IsEmpty());
+                ElementsAre(LoadLanguage(kAccountMade)));
     game->Click("LoginForm:btn_back");
     game->Click("LoginForm:btn_register");
     EXPECT_THAT(Submit({}, "Register/btn_reg"), told(1002, "That account name is taken"));
@@ -195,7 +197,8 @@ TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndSignsIn) {
         Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}, {"Register/InputPhone", "12"}},
                "Register/btn_reg"),
         ElementsAre("That phone number isn't valid"));
-    EXPECT_THAT(Submit({{"Register/InputPhone", "13800000000"}}, "Register/btn_reg"), IsEmpty());
+    EXPECT_THAT(Submit({{"Register/InputPhone", "13800000000"}}, "Register/btn_reg"),
+                ElementsAre("Account created. Sign in to play."));
     EXPECT_TRUE(game->IsShown(kSignIn) && !game->IsShown("LoginForm:btn_register"));
 
     // The login field shows the new password already, and so tells no handler when it is given it.
@@ -221,6 +224,53 @@ TEST_F(LoginTest, ASignInAfterRegisteringUsesTheNewAccountWhateverTheFieldsShow)
     game->Click(kSignIn);
     game->WaitForm("MenuForm");
     EXPECT_THAT(SentAccounts(), ElementsAre("new name/new password"));
+}
+
+// "Play with one click" stands where "Create account" stood, and would sign in with the platform's player.
+TEST_F(LoginTest, AfterRegisteringTheClickMeantForCreateAccountSignsNobodyIn) {
+    ReplaceFile(dataFolder / "platform.identity", "player token");
+    server.Answer("register", Data(R"({"userId":"8"})"));
+    const std::string oneClick = fmt::format("LoginForm:{}", kOneClick);
+    const auto startRegistering = [&] {
+        OpenLogin();
+        game->Click("LoginForm:btn_register");
+        game->Type("LoginForm:Register/InputName", "ann");
+        game->Type("LoginForm:Register/InputPassword", "pw");
+        return Widgets::PointToReach("LoginForm:Register/btn_reg");
+    };
+
+    // A press that began on "Create account" while its reply was on the way.
+    Vec2 spot = startRegistering();
+    const HeldReply reply = server.Hold("register");
+    game->Click("LoginForm:Register/btn_reg");
+    game->WaitUntil([&] { return reply.HasArrived(); }, "the registration");
+    SimulatedInput::Press(spot);
+    game->Step();
+    reply.Release();
+    game->WaitUntil([&] { return game->IsShown(oneClick); }, "the sign-in panel");
+    SimulatedInput::Release(spot);
+    game->Step(2);
+    EXPECT_THAT(game->Toasts(), ElementsAre("Account created. Sign in to play."));
+
+    // The second click of a double click.
+    spot = startRegistering();
+    SetLanguage(Language::Japanese);
+    Widgets::FindForm("LoginForm").Require<UGuiForm>().SetLocalizationLanguage(Language::Japanese);
+    game->Click("LoginForm:Register/btn_reg");
+    game->WaitUntil([&] { return game->IsShown(oneClick); }, "the sign-in panel");
+    game->ClickAt(spot);
+    game->Advance(0.2s);
+    KeepScreenshot(game->Screenshot(), "LoginForm-registered-Japanese");
+    Settle();
+    EXPECT_THAT(game->Toasts(), ElementsAre("アカウントを作成しました。ログインして始めましょう。"));
+    EXPECT_THAT(server.Requests("login"), IsEmpty());
+    EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
+
+    // A moment later the button is the player's.
+    game->Advance(0.5s);
+    game->ClickAt(spot);
+    game->WaitForm("MenuForm");
+    EXPECT_THAT(server.Requests("login"), SizeIs(1));
 }
 
 TEST_F(LoginTest, TheSavedAccountIsTheOneSentAndFillsTheFieldsNextTime) {
@@ -320,14 +370,16 @@ TEST_F(LoginTest, AFailedSignInSaysWhyAndStaysOnItsPanel) {
     EXPECT_THAT(server.Requests("register"), SizeIs(1));
 }
 
+// A second press of one button sends nothing while its sign-in is under way, but the other way in may race it.
 TEST_F(LoginTest, OnlyTheFirstSignInReplyCounts) {
+    ReplaceFile(dataFolder / "platform.identity", "player token");
     OpenLogin();
     const HeldReply first = server.Hold("login");
     const HeldReply second = server.Hold("login");
     game->Type(kAccountInput, "ann");
     game->Type(kPasswordInput, "pw");
     game->Click(kSignIn);
-    game->Click(kSignIn);
+    game->Click(fmt::format("LoginForm:{}", kOneClick));
     game->WaitUntil([&] { return second.HasArrived(); }, "the second sign-in");
     // Both answers are waiting when the next frame begins, and their callbacks come in that one frame, in either order.
     first.Release();

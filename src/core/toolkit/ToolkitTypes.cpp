@@ -21,6 +21,7 @@
 #include "core/toolkit/CommonButton.h"
 #include "core/toolkit/TooltipController.h"
 #include "core/toolkit/UGUISpriteAnimation.h"
+#include "core/toolkit/WaitMark.h"
 #include "engine/system/Parse.h"
 #include "engine/ui/LayoutTypes.h"
 
@@ -112,6 +113,7 @@ void AddUtilities(LayoutTypes& types) {
     types.Add<TooltipController>("TooltipController")
         .Attribute("tooltip", &TooltipController::tooltip)
         .Handler("SetPos", &TooltipController::SetPos);
+    types.Add<WaitMark>("WaitMark").Attribute("delay", &WaitMark::delay);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/text/FormatText.h"
 #include "core/text/LocalizationExtension.h"
 #include "core/toast/ToastManager.h"
+#include "engine/system/Clock.h"
 #include "frontend/login/AccountRules.h"
 #include "frontend/login/SavedAccount.h"
 #include "frontend/publisher/PublisherSdk.h"
@@ -18,6 +19,17 @@ namespace {
 
 constexpr int kSignInWord = 19;
 
+// The actions that a second press must not repeat while their calls are under way.
+constexpr std::string_view kSignIn = "sign-in";
+constexpr std::string_view kRegistration = "registration";
+constexpr std::string_view kPasswordChange = "password-change";
+constexpr std::string_view kPlatformSignIn = "platform-sign-in";
+
+// In seconds: after a reply has changed the panel, a click that was meant for the button that stood there, such as the
+// second of a double click, finds the platform's button in its place, which ignores it for so long. A tab's click
+// shows that the player has moved on.
+constexpr double kSettleTime = 0.5;
+
 // Words of the toasts.
 enum LoginWord {
     NoAccount = 1119,
@@ -27,6 +39,7 @@ enum LoginWord {
     NoPlatformIdentity = 1123,
     NoPlatformKey = 1124,
     PlatformFailed = 1125,
+    AccountMade = 1130,
 };
 
 void Toast(LoginWord word) {
@@ -86,6 +99,7 @@ void LoginForm::OnInit(const UserData& userData) {
     btnLoginWubo->onClick.Add([this] { HandleIniSDKClick(); });
 
     ShowPanel(*m_LoginTrans);
+    waiting_.ShowMarkOn(Object());
     SavedAccount::Load([self = Ref(*this)](const UserPassword& saved) {
         if (self) self->OnSavedAccount(saved);
     });
@@ -109,11 +123,14 @@ void LoginForm::OnOpen(const UserData& userData) {
     const auto* procedure = As<Ref<ProcedureLogin>>(userData);
     _procedure = procedure ? *procedure : Ref<ProcedureLogin>();
     loginText->SetText(LocalizationExtension::LoadLanguage(kSignInWord));
+    // The platform's answers to an earlier opening never come.
+    platformWait_.reset();
 }
 
 void LoginForm::OnClose(const UserData& userData) {
     UGuiForm::OnClose(userData);
     _procedure = nullptr;
+    platformWait_.reset();
 }
 
 // A locked keyring may answer after the player has begun to type.
@@ -131,22 +148,35 @@ void LoginForm::ShowPanel(const SceneObject& panel) {
 // What was typed in the other panels is what a sign-in would send, so the inputs show it.
 void LoginForm::OnClickBack() {
     PlayClickSound();
+    settledAt_ = 0;
     ShowPanel(*m_LoginTrans);
     btnRegister->Object().SetActive(true);
     m_LoginAccInput->SetText(account);
     m_LoginPassInput->SetText(password);
 }
 
-void LoginForm::OnClickLogin() {
-    PlayClickSound();
-    if (account.empty()) return Toast(NoAccount);
-    if (password.empty()) return Toast(NoPassword);
+void LoginForm::ShowLoginPanelAfterReply() {
+    ShowPanel(*m_LoginTrans);
+    settledAt_ = Clock::Get().UnscaledTime() + kSettleTime;
+}
 
-    const UserPassword sent{account, password};
-    if (WebReqMgr* client = WebReqMgr::Instance())
-        client->ReqLogin(
-            {.type = "PASSWORD", .userPassword = sent, .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
-            WhileWaiting(&LoginForm::OnRespLogin, sent));
+bool LoginForm::IsSettling() const {
+    return Clock::Get().UnscaledTime() < settledAt_;
+}
+
+void LoginForm::OnClickLogin() {
+    waiting_.Run(kSignIn, [this] {
+        PlayClickSound();
+        if (account.empty()) return Toast(NoAccount);
+        if (password.empty()) return Toast(NoPassword);
+
+        const UserPassword sent{account, password};
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqLogin({.type = "PASSWORD",
+                              .userPassword = sent,
+                              .baseParams = {AppType::Pc, GameManager::Base().GameVersion}},
+                             WhileWaiting(&LoginForm::OnRespLogin, sent));
+    });
 }
 
 void LoginForm::OnRespLogin(const UserPassword& sent, int code, const std::string& data) {
@@ -166,20 +196,23 @@ void LoginForm::CompleteSignIn(const std::string& data) {
 
 void LoginForm::OnClickRegister() {
     PlayClickSound();
+    settledAt_ = 0;
     btnRegister->Object().SetActive(true);
     ShowPanel(*m_RegisterTrans);
 }
 
 void LoginForm::OnClickReg() {
-    PlayClickSound();
-    if (account.empty()) return Toast(NoAccount);
-    if (password.empty()) return Toast(NoPassword);
-    if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(BadPhone);
+    waiting_.Run(kRegistration, [this] {
+        PlayClickSound();
+        if (account.empty()) return Toast(NoAccount);
+        if (password.empty()) return Toast(NoPassword);
+        if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) return Toast(BadPhone);
 
-    UserRegister request{.username = account, .password = password};
-    if (!phone.empty()) request.phone = phone;
-    if (WebReqMgr* client = WebReqMgr::Instance())
-        client->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
+        UserRegister request{.username = account, .password = password};
+        if (!phone.empty()) request.phone = phone;
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqRegister(request, WhileWaiting(&LoginForm::OnRespRegister));
+    });
 }
 
 void LoginForm::OnRespRegister(int code, const std::string& data) {
@@ -188,23 +221,26 @@ void LoginForm::OnRespRegister(int code, const std::string& data) {
         PlayerDataModel::Instance().SignIn("", reply.userId);
         Log::Info("userId = {0}", reply.userId);
     }
-    ShowPanel(*m_LoginTrans);
+    ShowLoginPanelAfterReply();
     btnRegister->Object().SetActive(false);
+    Toast(AccountMade);
 }
 
 void LoginForm::OnClickPsd() {
-    PlayClickSound();
-    if (account.empty()) return Toast(NoAccount);
-    if (password_old.empty()) return Toast(NoPassword);
-    if (!AccountRules::IsStrongPassword(password_new)) return Toast(WeakPassword);
+    waiting_.Run(kPasswordChange, [this] {
+        PlayClickSound();
+        if (account.empty()) return Toast(NoAccount);
+        if (password_old.empty()) return Toast(NoPassword);
+        if (!AccountRules::IsStrongPassword(password_new)) return Toast(WeakPassword);
 
-    if (WebReqMgr* client = WebReqMgr::Instance())
-        client->ReqChangePsd({.username = account, .old_password = password_old, .new_password = password_new},
-                             WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
+        if (WebReqMgr* client = WebReqMgr::Instance())
+            client->ReqChangePsd({.username = account, .old_password = password_old, .new_password = password_new},
+                                 WhileWaiting(&LoginForm::OnRespChangePsd, UserPassword{account, password_new}));
+    });
 }
 
 void LoginForm::OnRespChangePsd(const UserPassword& changed) {
-    ShowPanel(*m_LoginTrans);
+    ShowLoginPanelAfterReply();
     m_LoginAccInput->SetText(changed.username);
     m_LoginPassInput->SetText(changed.password);
     // An input that held its text already has told no handler.
@@ -213,6 +249,8 @@ void LoginForm::OnRespChangePsd(const UserPassword& changed) {
 }
 
 void LoginForm::HandleIniSDKClick() {
+    if (IsSettling() || waiting_.IsWaiting(kPlatformSignIn)) return;
+    platformWait_ = waiting_.Hold(kPlatformSignIn);
     auto& glue = QavlUserListenerProxyCustom::Instance();
     glue.onInitCallback = WhileWaiting(&LoginForm::OnInitCallback);
     glue.onLoginCallback = WhileWaiting(&LoginForm::OnLoginCallback);
@@ -222,6 +260,7 @@ void LoginForm::HandleIniSDKClick() {
 void LoginForm::OnInitCallback(int code, const std::string& message) {
     if (code != 0) {
         Log::Error("初始化失败==>code:{0}==>message:{1}", code, message);
+        platformWait_.reset();
         return ToastPlatformFailure(code);
     }
     QavlUserListenerProxyCustom::Instance().DoLogin();
@@ -231,17 +270,21 @@ void LoginForm::OnLoginCallback(int code, const std::any& result) {
     if (code != 0) {
         const auto* message = As<std::string>(result);
         Log::Error("SDK登录失败==>code{0}==>message{1}", code, message ? *message : "");
+        platformWait_.reset();
         return ToastPlatformFailure(code);
     }
     const auto* user = As<PlatformUser>(result);
     if (!user) {
         Log::Error("游戏异常");
+        platformWait_.reset();
         return ToastPlatformFailure(code);
     }
     OnLogonByQavlResp(user->uid, user->accessToken);
 }
 
 void LoginForm::OnLogonByQavlResp(const std::string& uid, const std::string& accessToken) {
+    // From here the call keeps the platform's button waiting.
+    const AwaitedCalls::Scope scope(std::exchange(platformWait_, nullptr));
     if (WebReqMgr* client = WebReqMgr::Instance())
         client->ReqLogin({.type = "QAVL",
                           .userQavl = UserQavl{uid, accessToken},

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "net/AccountRecords.h"
+#include "net/AwaitedCalls.h"
 
 namespace reelpath {
 
@@ -32,6 +33,9 @@ private:
 
     void OnSavedAccount(const UserPassword& saved);
     void ShowPanel(const SceneObject& panel);
+    // After a reply, whose panel had its button where the sign-in panel has the platform's.
+    void ShowLoginPanelAfterReply();
+    bool IsSettling() const;
     void OnClickBack();
 
     void OnClickLogin();
@@ -73,6 +77,12 @@ private:
 
     // What was typed last. The panels share `account` and `password`.
     std::string account, password, phone, password_old, password_new;
+
+    AwaitedCalls waiting_;
+    // From the click on the platform's button until its sign-in has been sent, or has failed.
+    AwaitedCalls::Ticket platformWait_;
+    // In unscaled seconds: until then the platform's button takes no press.
+    double settledAt_ = 0;
 };
 
 }  // namespace reelpath

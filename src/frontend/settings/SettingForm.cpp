@@ -21,6 +21,8 @@ constexpr const char* kLanguageTogglePaths[] = {
     "Root/ToggleGroup_Language/Toggle_CN", "Root/ToggleGroup_Language/Toggle_TC", "Root/ToggleGroup_Language/Toggle_EN",
     "Root/ToggleGroup_Language/Toggle_JPN", "Root/ToggleGroup_Language/Toggle_KRN"};
 
+constexpr std::string_view kVoiceSwitch = "voice-switch";
+
 }  // namespace
 
 void SettingForm::Describe(LayoutTypeBuilder<SettingForm>& type) {
@@ -54,6 +56,8 @@ void SettingForm::OnInit(const UserData& userData) {
     for (size_t i = 0; i < languageToggles_.size(); ++i) languageToggles_[i] = Find<Toggle>(kLanguageTogglePaths[i]);
     btn_privacy = Find<Button>("Root/btn_privacy");
     btn_dev = Find<Button>("Root/btn_dev");
+    waiting_.Guard(*toggle_man, kVoiceSwitch);
+    waiting_.ShowMarkOn(Object());
 }
 
 void SettingForm::OnOpen(const UserData& userData) {
@@ -87,6 +91,7 @@ void SettingForm::OnClicked_Close() {
 
 void SettingForm::OnToggleValueChanged_Man(bool on) {
     PlayUISound(UISound::Click);
+    const AwaitedCalls::Scope reporting(waiting_.Hold(kVoiceSwitch));
     SettingActions::SetManSound(on);
     SetState(on, SettingKind::Types_man);
 }

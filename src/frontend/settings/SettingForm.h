@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/settings/SettingActions.h"
+#include "net/AwaitedCalls.h"
 
 namespace reelpath {
 
@@ -49,6 +50,8 @@ private:
     Ref<Toggle> toggle_music;
     Ref<Slider> slider_music;
     Ref<Toggle> toggle_man;
+    // The voice switch's report, during which the switch takes no press.
+    AwaitedCalls waiting_;
     // In the order of SettingRules::kLanguageChoices.
     std::array<Ref<Toggle>, 5> languageToggles_;
     Ref<Button> btn_privacy;
