@@ -52,6 +52,7 @@ void PlayForm::OnInit(const UserData& userData) {
     controls_.emplace(*this);
     transport_.emplace(*this);
     controls_->onPlayCtrlDisplay = [this] { transport_->OnPlayCtrlDisplay(controls_->IsPlayCtrlShown()); };
+    controls_->keepsShown = [this] { return transport_->IsPausedByPlayer(); };
     options_.emplace(Find("Controls/Options"), [this](int index) {
         HidePlayUI();
         router_.OnOptionChosen(index);
@@ -220,6 +221,7 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
 
 void PlayForm::OnClipStarted() {
     bVideoStart = true;
+    transport_->ForgetPause();
     prompts_->GetQteData(*drama);
     controls_->SetPlayCtrlDisplay(false);
     // A wait loop may still begin after the routing has stopped.

@@ -36,6 +36,21 @@ TEST_F(SamplePlay, TheFirstStoriesPlayWithSubtitlesAndAChoice) {
     game->WaitClip("c1_dropped");
 }
 
+// Long after the pointer and the keys have rested, the bar still says that the clip is paused.
+TEST_F(SamplePlay, APausedClipKeepsSayingSo) {
+    Window::Get().SetWindowed({1280, 720});
+    WaitLine("you brought the key");
+    game->Key("Space");
+    for (const Language language : {Language::English, Language::Japanese}) {
+        SetLanguage(language);
+        Widgets::Find("PlayForm:Subtitles").Require<ClipSubtitles>().SetSubtitlesInfo();
+        game->Advance(4s);
+        EXPECT_TRUE(game->SharedPlayer().IsPaused());
+        EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl/btn_Pause"));
+        KeepScreenshot(game->Screenshot(), fmt::format("play-paused-{}-1280x720", LanguageName(language)));
+    }
+}
+
 // The sample's first path with its achievement and level-up cards, which come over the clips by themselves.
 class SampleCards : public SamplePlay {
 protected:
