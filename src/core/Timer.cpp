@@ -90,6 +90,8 @@ void Timer::Update() {
 
 void Timer::Advance(const TimerHandle& timer) {
     if (timer->m_hasAutoDestroyOwner && !timer->m_autoDestroyOwner) return Retire(timer, false);
+    // An owner that is held holds its timers too.
+    if (timer->m_hasAutoDestroyOwner && timer->m_autoDestroyOwner->IsHeld()) return;
     const Clock& clock = Clock::Get();
     timer->m_currentTimer += timer->m_isIgnoreTimeScale ? clock.UnscaledDeltaTime() : clock.DeltaTime();
     if (timer->m_currentTimer + Clock::kTolerance < timer->m_interval) return;

@@ -23,7 +23,8 @@ struct TimerOptions {
 
 class TimerEvent {
 public:
-    // The timer is then removed, without its call, when the owner is destroyed. Null unbinds.
+    // The timer is then removed, without its call, when the owner is destroyed, and waits while the owner is held.
+    // Null unbinds.
     TimerEvent& AddTo(Ref<SceneObject> owner);
 
     const std::string& Key() const { return m_key; }

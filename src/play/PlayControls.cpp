@@ -61,6 +61,10 @@ void PlayControls::ShowForAWhile(RoutineHandle& hiding, Display display, bool vi
 
 Routine PlayControls::HideLater(Display display) {
     co_await Seconds(hidePlayCtrlTime);
+    while (display != &PlayControls::SetMouseDisplay && keepsShown && keepsShown()) {
+        co_await Until([this] { return !keepsShown(); });
+        co_await Seconds(hidePlayCtrlTime);
+    }
     (this->*display)(false);
 }
 

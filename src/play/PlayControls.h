@@ -41,6 +41,9 @@ public:
 
     // Whenever the bar is shown or hidden, so that the buttons on it can settle their looks.
     std::function<void()> onPlayCtrlDisplay;
+    // While it answers true, a shown bar and return button stay, so that a clip that the player has paused says so;
+    // they hide `hidePlayCtrlTime` after it turns false.
+    std::function<bool()> keepsShown;
 
 private:
     using Display = void (PlayControls::*)(bool);

@@ -52,6 +52,7 @@ void PlayForm::OnInit(const UserData& userData) {
     controls_.emplace(*this);
     transport_.emplace(*this);
     controls_->onPlayCtrlDisplay = [this] { transport_->OnPlayCtrlDisplay(controls_->IsPlayCtrlShown()); };
+    controls_->keepsShown = [this] { return transport_->IsPausedByPlayer(); };
     options_.emplace(Find("Controls/Options"), [this](int index) {
         HidePlayUI();
         router_.OnOptionChosen(index);
@@ -113,6 +114,7 @@ void PlayForm::OnOpen(const UserData& userData) {
 }
 
 void PlayForm::OnClose(const UserData&) {
+    hold_.Release();
     router_.Close();
     events_.clear();
     Reset();
@@ -123,17 +125,15 @@ void PlayForm::OnClose(const UserData&) {
 }
 
 void PlayForm::OnPause() {
-    paused_ = true;
+    hold_.SetPaused(true);
     LendThePlayer();
-    prompts_->SetFrozen(true);
     const UIFormLogic* top = TopForm(UIGroupName::UI);
     if (top && top->AssetName().find("SetUpForm") != std::string::npos) SoundExtension::StopManSound();
     controls_->KeepMouseShown();
 }
 
 void PlayForm::OnResume() {
-    paused_ = false;
-    prompts_->SetFrozen(false);
+    hold_.SetPaused(false);
     const Language before = InitLanguage();
     UGuiForm::OnResume();
     if (InitLanguage() != before) {
@@ -148,6 +148,8 @@ void PlayForm::OnResume() {
     // A settings screen that leaves the picture running may have stopped the voice, or turned it on.
     if (GameManager::MediaPlayer().IsPlaying()) GameManager::MediaPlayer().Voice().SetAudioClip();
     ResumePicture();
+    // A pop-up that came while the settings were open holds the clip from now on.
+    hold_.Follow();
 }
 
 void PlayForm::LendThePlayer() {
@@ -196,7 +198,9 @@ void PlayForm::SubscribeEvents() {
         events_.push_back(player->onEvent.Subscribe([this](VideoEvent event) { OnMediaPlayerEvent(event); }));
     }
     EventComponent& events = GameManager::Event();
-    events_.push_back(events.Subscribe<PhotoPreviewFormCloseArgs>([](const auto&) { ResumePicture(); }));
+    events_.push_back(events.Subscribe<PhotoPreviewFormCloseArgs>([this](const auto&) {
+        if (!hold_.TakePreviewClose()) ResumePicture();
+    }));
     events_.push_back(events.Subscribe<ChatCloseEventArgs>([this](const auto&) { OnClickReturn(); }));
     events_.push_back(
         events.Subscribe<ChatEventArgs>([this](const ChatEventArgs& args) { handOff_.OnChatEndEvt(args); }));
@@ -221,13 +225,15 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
 
 void PlayForm::OnClipStarted() {
     bVideoStart = true;
+    transport_->ForgetPause();
     prompts_->GetQteData(*drama);
     controls_->SetPlayCtrlDisplay(false);
     // A wait loop may still begin after the routing has stopped.
     if (!router_.HasStopped()) controls_->SetReturnVisable(false);
     subtitlesUGUI->SetSubtitlesInfo();
     // The clip was asked for before the settings screen came up.
-    if (paused_) GameManager::MediaPlayer().Pause();
+    if (hold_.IsPaused()) GameManager::MediaPlayer().Pause();
+    hold_.OnClipStarted();
 }
 
 void PlayForm::SetDrama(const DRDrama& next) {
@@ -278,6 +284,8 @@ void PlayForm::OnSetOpt() {
 // The input is read with no clip running too, so that a failure never traps the player.
 void PlayForm::OnUpdate(float, float) {
     StepAsideForTheChat();
+    // Under a pop-up that came by itself the screen waits, and leaves the keys to the pop-up.
+    if (hold_.Follow()) return;
     controls_->FollowPointer();
     if (Input::Get().PointerWentDown()) OnPointerPress();
     if (Input::Get().TakeKey(Key::Escape) && !OnEscape()) return;

@@ -15,6 +15,7 @@
 #include "play/OptionPanel.h"
 #include "play/PlayControls.h"
 #include "play/RewardDisplays.h"
+#include "play/ScreenHold.h"
 #include "play/StoryRouter.h"
 #include "play/TaskBanner.h"
 #include "play/TimedPrompts.h"
@@ -128,6 +129,8 @@ private:
     // Entering a story, passing it and every clip's address: their calls come from many places.
     AwaitedCalls waiting_;
     ChatHandOff handOff_{*this};
+    // The cursor shows for the pop-up's buttons.
+    ScreenHold hold_{*this, [this] { controls_->KeepMouseShown(); }};
     std::optional<PlayControls> controls_;
     std::optional<OptionPanel> options_;
     std::optional<Transport> transport_;
@@ -143,7 +146,6 @@ private:
     bool bCanClickReturn = true;
     bool bVideoStart = false;
     bool bDisplayedDirectOpt = false;
-    bool paused_ = false;
     bool chatCovers_ = false;
     struct LentClip {
         std::string location;

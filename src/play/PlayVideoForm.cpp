@@ -66,6 +66,7 @@ void PlayVideoForm::OnInit(const UserData& userData) {
         ResetLooks();
         subtitlesUGUI->KeepClearOfBar(playCtrl->IsActive());
     };
+    controls_->keepsShown = [this] { return pausedByPlayer_ && GameManager::MediaPlayer().IsPaused(); };
     if (VideoPlayer* player = GameManager::MediaPlayer().GetMediaPlayer()) mediaPlayer = *player;
     Find<VideoDisplay>("Video").SetPlayer(mediaPlayer.Get());
     events_.push_back(btn_Close->Require<Button>().onClick.Subscribe([this] { OnClickReturn(); }));
@@ -73,6 +74,7 @@ void PlayVideoForm::OnInit(const UserData& userData) {
 
 void PlayVideoForm::OnOpen(const UserData& userData) {
     SoundExtension::StopMusic();
+    pausedByPlayer_ = false;
     failure_->SetActive(false);
     subtitlesUGUI->Clear();
     subtitlesUGUI->Object().SetActive(false);
@@ -194,7 +196,8 @@ void PlayVideoForm::Seek(SeekStep (*rule)(const SeekState&)) {
 void PlayVideoForm::OnClickPause() {
     PlayUISound(UISound::Click);
     MediaPlayerComponent& shared = GameManager::MediaPlayer();
-    if (shared.IsPlaying()) {
+    pausedByPlayer_ = shared.IsPlaying();
+    if (pausedByPlayer_) {
         shared.Pause();
         SoundExtension::StopManSound();
         SetSprite(*btn_Pause, "Play/play");

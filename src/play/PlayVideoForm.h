@@ -76,6 +76,8 @@ private:
     Ref<SceneObject> failure_;
     // In Unix milliseconds.
     std::int64_t lastTime = 0;
+    // The player paused the video with the pause control.
+    bool pausedByPlayer_ = false;
     Ref<ClipSubtitles> subtitlesUGUI;
     // The hide routines of the bar, Return and the cursor, shared with the play screen.
     std::optional<PlayControls> controls_;

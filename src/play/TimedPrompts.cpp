@@ -159,12 +159,6 @@ void TimedPrompts::HideQTE(int id) {
     ButtonOf(*found->second.item).SetInteractable(true);
 }
 
-void TimedPrompts::SetFrozen(bool frozen) {
-    for (const auto& [id, prompt] : dicQteTrans) {
-        if (prompt.result == Result::Waiting && prompt.item->IsActive()) RingOf(*prompt.item).IsPlaying = !frozen;
-    }
-}
-
 void TimedPrompts::Reset() {
     qteTarget = 0;
     qteComIds.clear();

@@ -34,8 +34,6 @@ public:
     // prompt hit twice, around a seek back, counts once.
     int qteDoneNum() const { return static_cast<int>(qteComIds.size()); }
     bool IsReached() const { return qteDoneNum() >= qteTarget; }
-    // While the screen is covered, the countdowns wait.
-    void SetFrozen(bool frozen);
 
     // For another drama: forgets the hits and the target.
     void Reset();

@@ -96,7 +96,8 @@ bool Transport::ReadKeys() {
 
 void Transport::OnClickPause() {
     SoundExtension::PlayUISound(UISound::Click);
-    if (Shared().IsPlaying()) {
+    pausedByPlayer_ = Shared().IsPlaying();
+    if (pausedByPlayer_) {
         Shared().Pause();
         SoundExtension::StopManSound();
     } else {
@@ -104,6 +105,10 @@ void Transport::OnClickPause() {
         if (SoundExtension::IsManSoundOpen()) Shared().Voice().SetAudioClip();
     }
     SetPauseSprite(false);
+}
+
+bool Transport::IsPausedByPlayer() const {
+    return pausedByPlayer_ && Shared().IsPaused();
 }
 
 void Transport::OnClickSkipBack() {

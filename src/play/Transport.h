@@ -43,6 +43,10 @@ public:
     void OnPlayCtrlDisplay(bool shown);
     void ResetLooks();
     bool CanSeekForward() const;
+    // The player paused the clip with the pause control, and it still stands.
+    bool IsPausedByPlayer() const;
+    // For a new clip, which plays.
+    void ForgetPause() { pausedByPlayer_ = false; }
 
     // A seek is under way on a chat drama; the chat hand-off clears it when the seek has landed.
     bool bSeekChat = false;
@@ -73,6 +77,7 @@ private:
     Ref<ClipSubtitles> subtitles_;
     // In Unix milliseconds.
     std::int64_t lastTime = 0;
+    bool pausedByPlayer_ = false;
     std::vector<Subscription> handlers_;
 };
 

@@ -228,7 +228,12 @@ protected:
             const std::string ring = fmt::format("PlayForm:Prompts/{}/CircleIn", id);
             constexpr double kWorthSkipping = 0.5;
             if (passed && FindRow<DRQte>(id)->time > game->SharedPlayer().Time() + kWorthSkipping) SkipForward();
-            WaitShown(ring, 15s);
+            // The clip waits for the cards that come over it.
+            for (int cards = 0; cards < 10 && !Shown(ring); ++cards) {
+                ClosePopUps();
+                Until([&] { return Shown(ring) || IsOpen("AchievementReachForm") || IsOpen("FavorLevelUpForm"); }, ring,
+                      15s);
+            }
             if (!hit) {
                 Until([&] { return !Shown(ring); }, "the prompt to pass", 5s);
                 continue;

@@ -106,6 +106,7 @@ TEST_F(PlayScreen, TheServersVerdictPicksWhatFollowsThePrompts) {
     Open(15);
     game->WaitClip("dead_end");
     EXPECT_EQ(std::any_cast<v1::FavorReward>(Bare("FavorLevelUpForm").data).character_id(), 1);
+    Bare("FavorLevelUpForm").Close();
     Leave();
     Open(15);
     game->WaitClip("plain");

@@ -117,13 +117,22 @@ TEST_F(ReplayScreen, TheKeysSeekWithACooldownAndShowTheBarThatHidesAgain) {
     game->Advance(0.4s);
     game->Key("Space");
 
-    // Paused, so that the clip cannot end while the bar hides; the cursor hides once the pointer rests.
+    // Paused by the player, the video keeps its bar and Return, which say so; the cursor hides once the pointer rests.
     SimulatedInput::Move(Vec2(Window::Get().Size()) * 0.3f);
     game->Step();
     game->Advance(3.1s);
+    EXPECT_TRUE(game->IsShown(kBar));
+    EXPECT_TRUE(game->IsShown(kReplayReturn));
+    EXPECT_THAT(PauseSprite(), StartsWith("play"));
+    EXPECT_FALSE(Window::Get().IsCursorVisible());
+    // Played again, they hide three seconds later; the test holds the video meanwhile, so that it cannot end.
+    game->Key("Space");
+    Player().Pause();
+    game->Advance(2.9s);
+    EXPECT_TRUE(game->IsShown(kBar));
+    game->Advance(0.2s);
     EXPECT_FALSE(game->IsShown(kBar));
     EXPECT_FALSE(game->IsShown(kReplayReturn));
-    EXPECT_FALSE(Window::Get().IsCursorVisible());
     game->Click("PlayVideoForm:Video");
     EXPECT_TRUE(game->IsShown(kBar));
     EXPECT_TRUE(Window::Get().IsCursorVisible());

@@ -153,8 +153,9 @@ TEST_F(Displays, ALevelUpThatComesBeforeTheFirstHasOpenedWaitsToo) {
     EXPECT_EQ(std::any_cast<v1::FavorReward>(Bare("FavorLevelUpForm").data).level(), 2);
 }
 
-// A change that comes while a pop-up is open waits in the queue; a level-up that comes while the banner shows waits
-// behind it; each comes in turn, and the banner outlives the drama that raised it.
+// A change is not shown while a pop-up is open: the clip waits for the pop-up, and the change comes at its second
+// after. A level-up that comes while the banner shows waits behind it; each comes in turn, and the banner outlives the
+// drama that raised it.
 TEST_F(Displays, AFavorChangeAndALevelUpWaitTheirTurnAndNoneIsLost) {
     server.AnswerOnce("pass_story", Finished(52, v1::PASS,
                                              R"(,"reward":{"favor":{"characterId":1,"level":2,)"
@@ -162,13 +163,11 @@ TEST_F(Displays, AFavorChangeAndALevelUpWaitTheirTurnAndNoneIsLost) {
     WebReqMgr::Instance()->PushAchievement({1});
     game->WaitForm("AchievementReachForm");
     Open(52);
-    WaitUntilSecond(1.2);
+    game->WaitClip("favor");
+    game->Advance(2s);
+    EXPECT_LT(Player().Time(), 1);
     EXPECT_FALSE(game->IsShown(kFavor));
-    ASSERT_THAT(Model().uiQueue.GetUIQueue(), SizeIs(1));
-    const auto* waiting = std::get_if<FavorValueChange>(&Model().uiQueue.GetUIQueue().front());
-    ASSERT_NE(waiting, nullptr);
-    EXPECT_EQ(waiting->characterId, 1);
-    EXPECT_EQ(waiting->change, 5);
+    EXPECT_THAT(Model().uiQueue.GetUIQueue(), IsEmpty());
 
     UIExtension::CloseUIForm(UIFormId::AchievementReachForm);
     game->WaitShown(kFavor);
@@ -300,6 +299,29 @@ TEST_F(Displays, ATaskBannerOfADramaLeftBehindDoesNotFadeTheNextOne) {
     EXPECT_LT(Alpha(kTask), 1);
     game->Advance(1s);
     EXPECT_FALSE(game->IsShown(kTask));
+}
+
+// A card that came by itself holds the banners with the clip, their waits included, and they run their course after.
+TEST_F(Displays, TheBannersAndTheirWaitsStandStillUnderACard) {
+    for (const auto& [story, banner] : {std::pair{51, kCombination}, {52, kFavor}, {54, kTask}}) {
+        SCOPED_TRACE(story);
+        Open(story);
+        game->WaitShown(banner);
+        // So that no next drama brings a banner of its own.
+        Player().Pause();
+        // Well into its course: the bar's three seconds run on a frame timer.
+        game->Advance(1.6s);
+        game->Open("FavorLevelUpForm");
+        game->WaitForm("FavorLevelUpForm");
+        game->Advance(8s);
+        EXPECT_TRUE(game->IsShown(banner));
+        Bare("FavorLevelUpForm").Close();
+        // What is left of its course is longer than its fade.
+        game->Advance(1.5s);
+        EXPECT_TRUE(game->IsShown(banner));
+        game->WaitUntil([&] { return !Widgets::Find(banner).IsShown(); }, "the banner to go", 4s);
+        Leave();
+    }
 }
 
 TEST_F(Displays, ChoosingAnOptionTakesTheBannerAway) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/AssetUtility.h"
+#include "framework/event/EventComponent.h"
+#include "framework/event/FrameworkEvents.h"
 #include "net/WebReqMgr.h"
 #include "support/LocalServerGame.h"
 
@@ -13,7 +15,8 @@ class SamplePlay : public LocalServerGame {
 protected:
     SamplePlay() : SamplePlay(0) {}
     // The first clip leads straight into that drama, in this test's copy of the tables. The pop-ups are bare unless a
-    // fixture makes them real again.
+    // fixture makes them real again; a bare one is closed as soon as it has opened, as by a player in a hurry, since
+    // the play screen waits while one covers it.
     explicit SamplePlay(int firstNextDrama) : firstNextDrama_(firstNextDrama) {
         UseBareForm("AchievementReachForm");
         UseBareForm("FavorLevelUpForm");
@@ -22,6 +25,12 @@ protected:
     void SetUp() override {
         if (firstNextDrama_ > 0) LeadTheFirstClipTo(firstNextDrama_);
         StartSignedIn();
+        dismissing_ = GameManager::Event().Subscribe<OpenUIFormSuccessEventArgs>([](const auto&) {
+            for (const UIFormId card : {UIFormId::AchievementReachForm, UIFormId::FavorLevelUpForm}) {
+                const UGuiForm* form = UIExtension::GetUIForm(card);
+                if (form && form->Object().Get<BareForm>()) UIExtension::CloseUIForm(card);
+            }
+        });
         game->Open("PlayForm");
         game->WaitClip("c1_arrival");
     }
@@ -54,6 +63,7 @@ private:
     }
 
     int firstNextDrama_ = 0;
+    Subscription dismissing_;
 };
 
 }  // namespace reelpath

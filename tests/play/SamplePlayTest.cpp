@@ -36,6 +36,60 @@ TEST_F(SamplePlay, TheFirstStoriesPlayWithSubtitlesAndAChoice) {
     game->WaitClip("c1_dropped");
 }
 
+// Long after the pointer and the keys have rested, the bar still says that the clip is paused.
+TEST_F(SamplePlay, APausedClipKeepsSayingSo) {
+    Window::Get().SetWindowed({1280, 720});
+    WaitLine("you brought the key");
+    game->Key("Space");
+    for (const Language language : {Language::English, Language::Japanese}) {
+        SetLanguage(language);
+        Widgets::Find("PlayForm:Subtitles").Require<ClipSubtitles>().SetSubtitlesInfo();
+        game->Advance(4s);
+        EXPECT_TRUE(game->SharedPlayer().IsPaused());
+        EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl/btn_Pause"));
+        KeepScreenshot(game->Screenshot(), fmt::format("play-paused-{}-1280x720", LanguageName(language)));
+    }
+}
+
+// The sample's first path with its achievement and level-up cards, which come over the clips by themselves.
+class SampleCards : public SamplePlay {
+protected:
+    SampleCards() {
+        UseRealForm("AchievementReachForm");
+        UseRealForm("FavorLevelUpForm");
+    }
+    static bool CardIsUp() {
+        return Widgets::TryFindForm("AchievementReachForm") || Widgets::TryFindForm("FavorLevelUpForm");
+    }
+};
+
+TEST_F(SampleCards, TheLanternsPromptsWaitForTheCardsAndAreThereToBeCaught) {
+    SkipToTheEnd();
+    game->WaitClip("c1_ghost");
+    game->SharedPlayer().Seek(7.8);
+    game->WaitShown(kSecondOption);
+    game->Click(kSecondOption);
+    // Passing the ghost's story reaches an achievement; passing the switch's, Juno's first level.
+    game->WaitForm("AchievementReachForm");
+    SkipToTheEnd();
+    game->WaitClip("c1_lantern", 20s);
+    game->WaitForm("FavorLevelUpForm");
+
+    const double held = game->SharedPlayer().Time();
+    game->Advance(3s);
+    ASSERT_TRUE(CardIsUp());
+    EXPECT_NEAR(game->SharedPlayer().Time(), held, 0.05);
+    EXPECT_FALSE(game->IsShown("PlayForm:Prompts/1051"));
+
+    game->WaitUntil([] { return !CardIsUp(); }, "the cards to go", 15s);
+    game->WaitShown("PlayForm:Prompts/1051/CircleIn");
+    game->Click("PlayForm:Prompts/1051/CircleIn");
+    game->WaitShown("PlayForm:Prompts/1052/CircleIn");
+    game->Click("PlayForm:Prompts/1052/CircleIn");
+    game->WaitClip("c1_caught", 15s);
+    EXPECT_EQ(Model().GetStoryNodeData(105)->status(), v1::PASS);
+}
+
 TEST_F(SamplePlay, EveryRowOfOptionsFitsTheScreenInEveryLanguage) {
     using enum Language;
     const std::pair<Language, PixelSize> looks[] = {{English, {1024, 768}},

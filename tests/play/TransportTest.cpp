@@ -72,6 +72,25 @@ TEST_F(Transport, SpacePausesAndAKeyTooSoonAfterTheLastIsIgnored) {
     EXPECT_FALSE(game->IsShown("PlayForm:**/PlayCtrl"));
 }
 
+// The bar says that the clip is paused for as long as it is, and hides as usual once it plays again.
+TEST_F(Transport, APausedClipKeepsItsBarUntilItPlaysAgain) {
+    Open(11);
+    game->WaitClip("plain");
+    // The clip's end brings nothing new meanwhile.
+    const HeldReply pass = server.Hold("pass_story");
+    game->Advance(0.3s);
+    game->Key("Space");
+    game->Advance(5s);
+    EXPECT_TRUE(Player().IsPaused());
+    EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl"));
+    EXPECT_EQ(SpriteOf("btn_Pause"), "play");
+    game->Key("Space");
+    game->Advance(2s);
+    EXPECT_TRUE(game->IsShown("PlayForm:**/PlayCtrl"));
+    game->Advance(1.2s);
+    EXPECT_FALSE(game->IsShown("PlayForm:**/PlayCtrl"));
+}
+
 TEST_F(Transport, PausingStopsTheVoiceAndPlayingBringsItBackInStep) {
     const AudioSource& voice = GiveAVoiceTo("plain");
     Open(11);

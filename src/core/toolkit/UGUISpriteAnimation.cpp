@@ -40,7 +40,7 @@ void UGUISpriteAnimation::GoTo(int frame) {
 }
 
 void UGUISpriteAnimation::Update() {
-    if (!IsPlaying || SpriteFrames.empty()) return;
+    if (!IsPlaying || SpriteFrames.empty() || Object().IsHeld()) return;
     mDelta += Clock::Get().DeltaTime();
     if (mDelta <= 1 / FPS) return;
     mDelta = 0;

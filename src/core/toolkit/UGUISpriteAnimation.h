@@ -1,5 +1,5 @@
 // Shows a run of sprites, one after another, in the image beside it. Every call works on a hidden object too; the
-// frames move only while it is shown.
+// frames move only while it is shown and not held.
 #pragma once
 
 #include <string_view>

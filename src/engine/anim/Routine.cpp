@@ -22,7 +22,13 @@ void Routine::await_resume() const {
 void Wait::await_suspend(Routine::Handle waiter) {
     RoutineState& state = *waiter.promise().state;
     state.resumePoint = waiter;
-    state.isReady = std::move(isReady_);
+    if (!seconds_) {
+        state.isReady = std::move(isReady_);
+        return;
+    }
+    // The state outlives its own wait.
+    const double due = Clock::Get().Time() - state.heldSeconds + *seconds_;
+    state.isReady = [&state, due] { return Clock::Get().Time() - state.heldSeconds + Clock::kTolerance >= due; };
 }
 
 Wait NextFrame() {
@@ -30,7 +36,9 @@ Wait NextFrame() {
 }
 
 Wait Seconds(double seconds) {
-    return Wait([due = Clock::Get().Time() + seconds] { return Clock::Get().Time() + Clock::kTolerance >= due; });
+    Wait wait(nullptr);
+    wait.seconds_ = seconds;
+    return wait;
 }
 
 }  // namespace reelpath

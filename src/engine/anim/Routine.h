@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -16,6 +17,8 @@ struct RoutineState {
     std::coroutine_handle<> resumePoint;
     std::function<bool()> isReady;
     bool stopped = false;
+    // Of scaled time, spent while the owner's object was held; a wait of seconds does not count them.
+    double heldSeconds = 0;
 };
 
 class [[nodiscard]] Routine {
@@ -84,12 +87,16 @@ public:
     void await_resume() const {}
 
 private:
+    friend Wait Seconds(double seconds);
+
     std::function<bool()> isReady_;
+    // For a wait of seconds, which counts only the time that its routine was not held.
+    std::optional<double> seconds_;
 };
 
 Wait NextFrame();
 
-// Of scaled time.
+// Of scaled time, while the routine's owner is not held.
 Wait Seconds(double seconds);
 
 template <class Predicate>

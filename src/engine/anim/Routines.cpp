@@ -1,5 +1,6 @@
 #include "engine/anim/Routines.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 
@@ -32,6 +33,10 @@ void Routines::Update() {
     for (size_t i = 0; i < running_.size(); ++i) {
         Running& running = *running_[i];
         if (running.IsOver() || running.lastFrame == Clock::Get().Frame()) continue;
+        if (running.owner->Object().IsHeld()) {
+            running.heldSeconds += Clock::Get().DeltaTime();
+            continue;
+        }
         try {
             if (running.isReady()) running.Resume();
         } catch (const std::exception& failure) {

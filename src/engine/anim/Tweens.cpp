@@ -74,6 +74,11 @@ void Tweens::Update() {
     for (size_t i = 0; i < running_.size(); ++i) {
         TweenState& tween = *running_[i];
         if (tween.IsOver() || tween.inSequence || tween.startFrame == clock.Frame()) continue;
+        // A held tween's start moves with the clock, so that it goes on from where it stood.
+        if (tween.target->IsHeld()) {
+            tween.startTime += clock.DeltaTime();
+            continue;
+        }
         bool finished = true;  // so is one whose callback throws
         Log::Guarded([&] { finished = tween.MoveTo(clock.Time() - tween.startTime); });
         tween.killed |= finished;

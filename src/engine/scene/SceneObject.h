@@ -43,6 +43,12 @@ public:
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
 
+    // A held object stands still, with all below it: their tweens, routines and frame animations wait, and go on from
+    // where they were when it is let go. Input and drawing are left alone.
+    void SetHeld(bool held) { held_ = held; }
+    // This object or one of its ancestors is held.
+    bool IsHeld() const { return held_ || (parent_ && parent_->IsHeld()); }
+
     SceneObject* Parent() const { return parent_; }
     size_t ChildCount() const { return children_.size(); }
     SceneObject& Child(size_t index) const { return *children_.at(index); }
@@ -184,6 +190,7 @@ private:
     bool shown_ = false;
     bool destroyed_ = false;
     bool resized_ = false;
+    bool held_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<Attached> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -68,6 +68,21 @@ TEST_F(RoutineTest, StopsByHandleByHidingAndByTimeScale) {
     EXPECT_EQ(trace, "tick tick tick ");
 }
 
+TEST_F(RoutineTest, WaitsWhileItsOwnerIsHeldAndCountsNoneOfThatTime) {
+    owner.StartRoutine(Tick(3));
+    game.Advance(0.5s);
+    canvas.SetHeld(true);
+    game.Advance(5s);
+    EXPECT_EQ(trace, "tick ");
+    canvas.SetHeld(false);
+    game.Advance(0.45s);
+    EXPECT_EQ(trace, "tick ");
+    game.Advance(0.1s);
+    EXPECT_EQ(trace, "tick tick ");
+    game.Advance(1s);
+    EXPECT_EQ(trace, "tick tick tick ");
+}
+
 TEST_F(RoutineTest, MayOutliveWhatItPointsToAndDestroyItsOwner) {
     SceneObject& doomed = stage.AddChild("Doomed");
     owner.StartRoutine(UseLater(doomed));

@@ -64,6 +64,27 @@ TEST_F(TweenTest, DiesWithItsTargetEvenInItsOwnCallback) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, StandsStillWhileAnAncestorIsHeldAndGoesOnFromThere) {
+    SceneObject& inside = target.AddChild("Child");
+    TweenValue(inside, 0, 10, 2, [this](float now) { value = now; })
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .OnComplete([&] { ++completions; });
+    const Tween outside = TweenScale(stage.AddChild("Other"), Vec3(2), 1);
+    game.Advance(1.5s);
+    EXPECT_NEAR(value, 5, 0.01);
+    target.SetHeld(true);
+    game.Advance(3s);
+    EXPECT_NEAR(value, 5, 0.01);
+    EXPECT_FALSE(outside.IsActive());
+    target.SetHeld(false);
+    game.Advance(0.5s);
+    EXPECT_NEAR(value, 7.5, 0.02);
+    game.Advance(0.6s);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, KillingByObjectSparesOtherBranches) {
     const Tween inside = TweenScale(target.AddChild("Child"), Vec3(2), 1);
     const Tween outside = TweenScale(stage.AddChild("Other"), Vec3(2), 1);
