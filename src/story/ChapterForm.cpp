@@ -57,9 +57,8 @@ void SetBig(SceneObject& item, bool big) {
     item.Rect().SetWidth((big ? large : small).Rect().Width());
 }
 
-void SetWord(Label& label, int word, std::string text, const FontMaterial* outline) {
-    label.Object().GetOrAdd<LocalizationId>().SetLocalizationId(word);
-    label.SetText(std::move(text));
+void SetWord(Label& label, int word, std::vector<WordArgument> arguments, const FontMaterial* outline) {
+    SetWordLabel(label, word, std::move(arguments));
     if (outline) label.SetFontMaterial(outline);
 }
 
@@ -203,21 +202,19 @@ void ChapterForm::SetChapterInfo() {
             item->Find("small/Unlock").SetActive(unlocked);
             item->Find("small/Lock").SetActive(!unlocked);
         }
-        const std::string name = LocalizationExtension::LoadLanguage(chapter.chaptername);
         if (!unlocked) {
-            SetWord(text->Find<Label>("small/Lock/ChapterName"), chapter.chaptername, name, outline);
+            SetWord(text->Find<Label>("small/Lock/ChapterName"), chapter.chaptername, {}, outline);
             continue;
         }
-        const std::string number =
-            LocalizationExtension::FormatWord(Words::ChapterNumber, UIUtility::GetNumberLanguage(int(i) + 1));
+        const int place = int(i) + 1;
+        const WordArgument number = WordArgument::InLanguage([place] { return UIUtility::GetNumberLanguage(place); });
         SetSpriteIfAny(card->Find("small/Unlock/Pic"), chapter.normalIcon);
-        SetWord(text->Find<Label>("small/Unlock/ChapterName"), chapter.chaptername, name, outline);
-        SetWord(text->Find<Label>("small/Unlock/ChapterIdx"), Words::ChapterNumber, number, outline);
+        SetWord(text->Find<Label>("small/Unlock/ChapterName"), chapter.chaptername, {}, outline);
+        SetWord(text->Find<Label>("small/Unlock/ChapterIdx"), Words::ChapterNumber, {number}, outline);
         SetSpriteIfAny(card->Find("big/Pic"), chapter.selectIcon);
-        SetWord(text->Find<Label>("big/ChapterName"), chapter.chaptername, name, nullptr);
-        SetWord(text->Find<Label>("big/ChapterBg/ChapterIdx"), Words::ChapterNumber, number, outline);
-        SetWord(text->Find<Label>("big/ChapterIdx"), Words::ChapterIndex,
-                LocalizationExtension::FormatWord(Words::ChapterIndex, i + 1), nullptr);
+        SetWord(text->Find<Label>("big/ChapterName"), chapter.chaptername, {}, nullptr);
+        SetWord(text->Find<Label>("big/ChapterBg/ChapterIdx"), Words::ChapterNumber, {number}, outline);
+        SetWord(text->Find<Label>("big/ChapterIdx"), Words::ChapterIndex, {place}, nullptr);
     }
 }
 
