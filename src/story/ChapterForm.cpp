@@ -38,6 +38,8 @@ constexpr int CharacterLocked = 153;
 }  // namespace Words
 
 constexpr float kReturnRestAlpha = 0.6f;
+// The arrow's faded rest is what every screen's return shows; a word so faded would read as disabled.
+constexpr float kReturnTextRestAlpha = 0.85f;
 
 std::string CardName(size_t k) {
     return fmt::format("Chapter_{}", k + 1);
@@ -311,7 +313,7 @@ void ChapterForm::OnReturnPointExit() {
 
 void ChapterForm::SetReturnAlpha(float alpha) {
     cg_btn_return->SetAlpha(alpha);
-    cg_btn_return_text->SetAlpha(alpha);
+    cg_btn_return_text->SetAlpha(alpha < 1 ? kReturnTextRestAlpha : 1);
 }
 
 }  // namespace reelpath
