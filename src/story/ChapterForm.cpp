@@ -38,6 +38,8 @@ constexpr int CharacterLocked = 153;
 }  // namespace Words
 
 constexpr float kReturnRestAlpha = 0.6f;
+// The arrow's faded rest is what every screen's return shows; a word so faded would read as disabled.
+constexpr float kReturnTextRestAlpha = 0.85f;
 
 std::string CardName(size_t k) {
     return fmt::format("Chapter_{}", k + 1);
@@ -57,9 +59,8 @@ void SetBig(SceneObject& item, bool big) {
     item.Rect().SetWidth((big ? large : small).Rect().Width());
 }
 
-void SetWord(Label& label, int word, std::string text, const FontMaterial* outline) {
-    label.Object().GetOrAdd<LocalizationId>().SetLocalizationId(word);
-    label.SetText(std::move(text));
+void SetWord(Label& label, int word, std::vector<WordArgument> arguments, const FontMaterial* outline) {
+    SetWordLabel(label, word, std::move(arguments));
     if (outline) label.SetFontMaterial(outline);
 }
 
@@ -207,21 +208,19 @@ void ChapterForm::SetChapterInfo() {
             item->Find("small/Unlock").SetActive(unlocked);
             item->Find("small/Lock").SetActive(!unlocked);
         }
-        const std::string name = LocalizationExtension::LoadLanguage(chapter.chaptername);
         if (!unlocked) {
-            SetWord(text->Find<Label>("small/Lock/ChapterName"), chapter.chaptername, name, outline);
+            SetWord(text->Find<Label>("small/Lock/ChapterName"), chapter.chaptername, {}, outline);
             continue;
         }
-        const std::string number =
-            LocalizationExtension::FormatWord(Words::ChapterNumber, UIUtility::GetNumberLanguage(int(i) + 1));
+        const int place = int(i) + 1;
+        const WordArgument number = WordArgument::InLanguage([place] { return UIUtility::GetNumberLanguage(place); });
         SetSpriteIfAny(card->Find("small/Unlock/Pic"), chapter.normalIcon);
-        SetWord(text->Find<Label>("small/Unlock/ChapterName"), chapter.chaptername, name, outline);
-        SetWord(text->Find<Label>("small/Unlock/ChapterIdx"), Words::ChapterNumber, number, outline);
+        SetWord(text->Find<Label>("small/Unlock/ChapterName"), chapter.chaptername, {}, outline);
+        SetWord(text->Find<Label>("small/Unlock/ChapterIdx"), Words::ChapterNumber, {number}, outline);
         SetSpriteIfAny(card->Find("big/Pic"), chapter.selectIcon);
-        SetWord(text->Find<Label>("big/ChapterName"), chapter.chaptername, name, nullptr);
-        SetWord(text->Find<Label>("big/ChapterBg/ChapterIdx"), Words::ChapterNumber, number, outline);
-        SetWord(text->Find<Label>("big/ChapterIdx"), Words::ChapterIndex,
-                LocalizationExtension::FormatWord(Words::ChapterIndex, i + 1), nullptr);
+        SetWord(text->Find<Label>("big/ChapterName"), chapter.chaptername, {}, nullptr);
+        SetWord(text->Find<Label>("big/ChapterBg/ChapterIdx"), Words::ChapterNumber, {number}, outline);
+        SetWord(text->Find<Label>("big/ChapterIdx"), Words::ChapterIndex, {place}, nullptr);
     }
 }
 
@@ -318,7 +317,7 @@ void ChapterForm::OnReturnPointExit() {
 
 void ChapterForm::SetReturnAlpha(float alpha) {
     cg_btn_return->SetAlpha(alpha);
-    cg_btn_return_text->SetAlpha(alpha);
+    cg_btn_return_text->SetAlpha(alpha < 1 ? kReturnTextRestAlpha : 1);
 }
 
 }  // namespace reelpath

@@ -494,6 +494,24 @@ TEST_F(LoginTest, TheGlueForwardsOnlyWhatTheLoginScreenAskedFor) {
     EXPECT_THAT(seen, ElementsAre("0 初始化成功", "0 someone-else"));
 }
 
+// The tab of the change-password panel names what the panel does, not one of its fields. Registration sends a phone
+// number with the country code 86, and the rule under the field says so rather than taking those numbers for all.
+TEST_F(LoginTest, TheChangeTabAndThePhoneRuleSayWhatTheyMeanInEveryLanguage) {
+    OpenLogin();
+    auto& form = Widgets::FindForm("LoginForm").Require<UGuiForm>();
+    const auto text = [](std::string_view label) {
+        return Widgets::Find(fmt::format("LoginForm:{}", label)).Require<Label>().Text();
+    };
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageName(language));
+        SetLanguage(language);
+        form.SetLocalizationLanguage(language);
+        for (const char* field : {"Login/InputPassword", "ChangePsd/InputPassword_Old", "ChangePsd/InputPassword_New"})
+            EXPECT_NE(text("btn_change/Label"), text(fmt::format("{}/Line/Placeholder", field))) << field;
+        EXPECT_THAT(text("Register/Rule"), HasSubstr("+86"));
+    }
+}
+
 TEST_F(LoginTest, ThePanelsAndToastsFitInEveryLanguageAndSize) {
     OpenLogin();
     const PixelSize sizes[] = {{1280, 720}, {1920, 1080}, {2436, 1125}, {1024, 768}};

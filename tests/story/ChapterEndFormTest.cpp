@@ -220,8 +220,8 @@ TEST_F(ChapterEndScreen, NextChapterUnlocksItFirstWhenItIsLocked) {
 TEST_F(ChapterEndScreen, AChapterWithoutSlotsOrASuccessorStillOffersAWayOut) {
     // Chapter 7 has no days, slots or clip of this screen, and no chapter follows it.
     Open(Reply(701, {{1, 0, 5}}));
-    // There is no word past six; the heading carries the chapter's digits instead.
-    EXPECT_EQ(game->Text("ChapterEndForm:Chapter/Index"), "Chapter 7");
+    // Its number is a word, as those of the six before it are.
+    EXPECT_EQ(game->Text("ChapterEndForm:Chapter/Index"), "Chapter Seven");
     game->WaitShown(kNext, 4s);
     EXPECT_EQ(game->Text("ChapterEndForm:Day/Day_1/Small"), "");
     game->Click(kNext);

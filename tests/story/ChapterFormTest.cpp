@@ -15,6 +15,7 @@ using namespace testing;
 constexpr char kCards[] = "ChapterForm:Scroll View/Viewport/Content/Cards";
 constexpr char kTexts[] = "ChapterForm:Scroll View/Viewport/Content/Texts";
 constexpr char kReturn[] = "ChapterForm:Top/btn_return";
+constexpr char kReturnText[] = "ChapterForm:Top/ReturnText";
 // Longer than the clip that brings the cards in, with the wait before it.
 constexpr auto kOpening = 1.5s;
 
@@ -58,6 +59,14 @@ protected:
     }
 
     static bool Shown(const std::string& widget) { return Widgets::IsVisible(Widgets::Find(widget)); }
+    // As it is drawn, through every fading group above it.
+    static float SeenAlpha(std::string_view widget) {
+        float alpha = 1;
+        for (const SceneObject* object = &Widgets::Find(widget); object; object = object->Parent()) {
+            if (const auto* group = object->Get<CanvasGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    }
     static bool IsBig(int n) { return Shown(Card(n, "big")) && !Shown(Card(n, "small")); }
     int FavorRequests() const { return std::ssize(server.Requests("get_favor")); }
 };
@@ -201,6 +210,19 @@ TEST_F(ChapterFormTest, ReturnAndEscapeCloseTheListButNotUnderADialog) {
     if (Widgets::TryFindForm("DialogForm")) UIExtension::CloseUIForm(UIFormId::DialogForm);
     game->Step(2);
     game->Key("Escape");
+    game->Step();
+    EXPECT_FALSE(Widgets::TryFindForm("ChapterForm"));
+}
+
+// The arrow rests faded, as every screen's return does; the word beside it must not look disabled.
+TEST_F(ChapterFormTest, TheWordOfTheWayBackReadsAtRestAndLightsWithItsArrow) {
+    OpenList();
+    EXPECT_FLOAT_EQ(SeenAlpha(kReturn), 0.6f);
+    EXPECT_GE(SeenAlpha(kReturnText), 0.85f);
+    game->Hover(kReturnText);
+    EXPECT_FLOAT_EQ(SeenAlpha(kReturn), 1);
+    EXPECT_FLOAT_EQ(SeenAlpha(kReturnText), 1);
+    game->Click(kReturnText);
     game->Step();
     EXPECT_FALSE(Widgets::TryFindForm("ChapterForm"));
 }

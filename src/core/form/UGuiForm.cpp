@@ -28,7 +28,18 @@ void UGuiForm::OnInit(const UserData&) {
     SetLocalizationLanguage(GameManager::Localization().GetLanguage());
 }
 
+// A kept form is shown again just before it is opened. Relabelled now, it leaves the labels that its opening draws
+// as they are drawn: after the opening, relabelling would put back the bare word of a label that the opening
+// formatted or began to reveal.
+void UGuiForm::OnEnable() {
+    if (m_CachedCanvas) RelabelIfTheLanguageChanged();
+}
+
 void UGuiForm::OnResume() {
+    RelabelIfTheLanguageChanged();
+}
+
+void UGuiForm::RelabelIfTheLanguageChanged() {
     const Language language = GameManager::Localization().GetLanguage();
     if (language == m_InitLanguage) return;
     SetLocalizationLanguage(language);
@@ -93,7 +104,8 @@ void UGuiForm::LoadLocalizationLanguage(const SceneObject* root) {
     for (Label* label : root->GetAllInTree<Label>()) {
         if (font) label->SetFont(font);
         const auto* word = label->Object().Get<LocalizationId>();
-        if (word && word->id > 0) label->SetText(LocalizationExtension::LoadLanguage(word->id));
+        if (!word || word->id <= 0) continue;
+        if (std::optional<std::string> text = word->Text()) label->SetText(std::move(*text));
     }
 }
 

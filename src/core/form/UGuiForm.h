@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnInit(const UserData& userData) override;
+    void OnEnable() override;
     void OnResume() override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 
@@ -64,6 +65,7 @@ protected:
     UITweenType m_TweenType = UITweenType::Fade;
 
 private:
+    void RelabelIfTheLanguageChanged();
     Routine OpenTween();
     Routine CloseTween();
     bool Scales() const { return m_TweenType == UITweenType::Scale && m_BackgroundRectTrans; }

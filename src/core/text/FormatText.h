@@ -2,6 +2,7 @@
 // A text whose placeholders do not fit the arguments comes back as it stands.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 namespace reelpath {
 
 std::string FillPlaceholders(std::string_view text, std::span<const std::string> arguments);
+// Nothing when the placeholders do not fit the arguments.
+std::optional<std::string> TryFillPlaceholders(std::string_view text, std::span<const std::string> arguments);
 
 template <class... Args>
 std::string FormatText(std::string_view text, const Args&... arguments) {

@@ -11,7 +11,9 @@ namespace reelpath::UIUtility {
 namespace {
 
 constexpr int kWordForOne = 35;
-constexpr int kLastNumberWithWord = 6;
+// The words from seven on stand apart, as the id after six's was already taken.
+constexpr int kWordForSeven = 42;
+constexpr int kLastNumberWithWord = 12;
 
 Ref<Camera> UICamera() {
     return GameManager::Camera().GetCamera(CameraLayer::UI);
@@ -32,7 +34,9 @@ std::string GetNumberLanguage(int number) {
     if (number < 1) return {};
     // A story may run past the numbers that have words; its headings still need their number.
     if (number > kLastNumberWithWord) return std::to_string(number);
-    return LocalizationExtension::LoadLanguage(kWordForOne + number - 1);
+    const int id = number < 7 ? kWordForOne + number - 1 : kWordForSeven + number - 7;
+    std::string word = LocalizationExtension::LoadLanguage(id);
+    return word.empty() ? std::to_string(number) : word;
 }
 
 Vec3 ScreenPointToWorldPoint(Vec2 screenPoint, float planeZ) {

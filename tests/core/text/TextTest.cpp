@@ -6,6 +6,9 @@
 #include "core/UrlHelper.h"
 #include "core/text/ErrorCodeMgr.h"
 #include "core/text/LocalizationExtension.h"
+#include "core/text/LocalizationId.h"
+#include "core/toolkit/UIUtility.h"
+#include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
 namespace reelpath {
@@ -43,6 +46,37 @@ TEST_F(TextTest, EachErrorCodeHasItsOwnTextInTheLanguageOfFirstUse) {
     for (int code = -1; code <= 1001; ++code) texts.insert(errors.GetLocalizedMessage(code));
     EXPECT_EQ(texts.size(), 53u + 1);
     EXPECT_EQ(errors.GetErrorInfo(10).ShortMessage, "UNKNOWN_ERROR");
+}
+
+// A form that stays open while the language changes, as the play screen does beneath the settings screen.
+TEST_F(TextTest, RelabellingFormatsAWordWithWhatFillsItAndLeavesWhatAScreenFormattedItself) {
+    UseBareForm("ChatForm", R"(<Label name="Plain" word="19"/><Label name="Number"/><Label name="Place"/>)"
+                            R"(<Label name="Own" word="34"/>)");
+    Start();
+    SetLanguage(Language::English);
+    game->Open("ChatForm");
+    game->WaitForm("ChatForm");
+    const auto label = [](std::string_view name) -> Label& {
+        return Widgets::Find(fmt::format("ChatForm:{}", name)).Require<Label>();
+    };
+    SetWordLabel(label("Number"), 34, {WordArgument::InLanguage([] { return UIUtility::GetNumberLanguage(2); })});
+    SetWordLabel(label("Place"), 41, {2});
+    label("Own").SetText(LocalizationExtension::FormatWord(34, "One"));
+
+    struct Case {
+        const char* label;
+        const char* english;
+        const char* japanese;
+    };
+    const Case cases[] = {{"Plain", "Sign in", "ログイン"},
+                          {"Number", "Chapter Two", "第二章"},
+                          {"Place", "No. 2", "其の2"},
+                          // Its screen formats it again when it next draws.
+                          {"Own", "Chapter One", "Chapter One"}};
+    for (const Case& each : cases) EXPECT_EQ(label(each.label).Text(), each.english) << each.label;
+    SetLanguage(Language::Japanese);
+    Bare("ChatForm").SetLocalizationLanguage(Language::Japanese);
+    for (const Case& each : cases) EXPECT_EQ(label(each.label).Text(), each.japanese) << each.label;
 }
 
 TEST_F(TextTest, SpritesAreFoundBySheetAndName) {
