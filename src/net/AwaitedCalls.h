@@ -33,7 +33,7 @@ public:
         Ticket outer_;
     };
 
-    // A copy, as of a copied screen, shares what the original awaits.
+    // A copy, as of a copied screen, shares what its source awaits.
     AwaitedCalls();
 
     // Every call to these, whoever sends it, from now on. Such a wait is named by the endpoint's path.
