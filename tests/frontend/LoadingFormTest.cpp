@@ -112,6 +112,8 @@ protected:
 
 TEST_P(LoadingLooks, EveryLabelFits) {
     options.engine.window.size = kScreenSizes[0];
+    // The download stands still while every size is looked at, which on a busy machine outlasts a transfer's stall.
+    options.engine.http.stallTimeout = std::chrono::minutes(2);
     Start();
     game->Open(kForm, 2);
     game->WaitUntil([&] { return !game->Text(kLabel).empty(); }, "the progress");
