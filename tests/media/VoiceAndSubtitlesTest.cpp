@@ -101,5 +101,22 @@ TEST_F(ClipSubtitlesTest, ShowInTheCurrentLanguageAndHideForAClipWithout) {
     KeepScreenshot(game->Screenshot(), "subtitles");
 }
 
+TEST_F(ClipSubtitlesTest, AFileWithNoCueIsLoggedOnceWithItsPathAndShowsNothing) {
+    UseBareForm("MenuForm", R"(<VideoDisplay name="Display" anchor="stretch"/><Use template="Subtitles"/>)");
+    game->Open("MenuForm");
+    const std::string notSubtitles[] = {
+        "1\n00:00:05,000 --> 00:00:01,000\nbackwards\n\n2\n00:00:02,000 --> 00:00:03,000\n<i></i>\n",
+        ReadFile(gameFolder / "Media/Video/CG.mp4").substr(0, 4096),
+    };
+    for (const std::string& file : notSubtitles) {
+        gameFolder.Write("Media/Subtitles/EN/first.srt", file);
+        Play("first");
+        Widgets::Find("MenuForm:Subtitles").Require<ClipSubtitles>().SetSubtitlesInfo();
+        game->Advance(2s);
+        EXPECT_EQ(log.Take((gameFolder / "Media/Subtitles/EN/first.srt").string() + " has no cue"), 1);
+        EXPECT_EQ(game->Text("MenuForm:Subtitles"), "");
+    }
+}
+
 }  // namespace
 }  // namespace reelpath

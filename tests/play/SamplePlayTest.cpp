@@ -2,9 +2,11 @@
 #include "core/DataTableExtension.h"
 #include "core/text/LocalizationExtension.h"
 #include "engine/system/Window.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 #include "play/PlayForm.h"
 #include "play/SamplePlay.h"
+#include "playtest/Iconv.h"
 #include "support/Sample.h"
 
 namespace reelpath {
@@ -126,6 +128,43 @@ TEST_F(SamplePlay, EveryRowOfOptionsFitsTheScreenInEveryLanguage) {
                            fmt::format("play-{}-{}-{}x{}", drama->Id, LanguageName(language), size.x, size.y));
         }
     }
+}
+
+// The first clip with subtitle files as other tools write them: tags, override codes and references, in wide
+// encodings without and with a byte-order mark.
+class ToolSubtitles : public SamplePlay {
+protected:
+    ToolSubtitles() {
+        gameFolder.Write("Media/Subtitles/EN/c1_arrival.srt",
+                         ConvertWithIconv("1\r00:00:00,300 --> 00:00:09,000\r{\\an8}<i>Ida&rsquo;s grandchild!</i>\r"
+                                          "<font color=\"#ffcc00\">&lt;color=red&gt;You &amp; the key&#x21;</font>\r",
+                                          "UTF-16BE"));
+        gameFolder.Write("Media/Subtitles/JP/c1_arrival.srt",
+                         ConvertWithIconv("\uFEFF1\r\n00:00:00,300 --> 00:00:09,000\r\n<b>鍵を&#x6301;って</b>\r\n"
+                                          "&lt;i&gt;来たのね&#65281;\r\n",
+                                          "UTF-32LE"));
+    }
+    // Each character with ink is drawn, so no part of the text was read as markup.
+    static void ExpectDrawnAsWritten() {
+        Label& line = Widgets::Find(kLine).Require<Label>();
+        const std::u32string text = ToUtf32(line.Text());
+        EXPECT_EQ(line.Vertices().size() / Label::kVerticesPerGlyph,
+                  text.size() - std::ranges::count_if(text, [](char32_t c) { return c == ' ' || c == '\n'; }));
+    }
+};
+
+TEST_F(ToolSubtitles, ShowTheirTextAndNoMarkup) {
+    WaitLine("grandchild");
+    EXPECT_EQ(game->Text(kLine), "Ida’s grandchild!\n<color=red>You & the key!");
+    ExpectDrawnAsWritten();
+    KeepScreenshot(game->Screenshot(), "play-tool-subtitles-English");
+
+    SetLanguage(Language::Japanese);
+    Widgets::Find("PlayForm:Subtitles").Require<ClipSubtitles>().SetSubtitlesInfo();
+    WaitLine("来た");
+    EXPECT_EQ(game->Text(kLine), "鍵を持って\n<i>来たのね！");
+    ExpectDrawnAsWritten();
+    KeepScreenshot(game->Screenshot(), "play-tool-subtitles-Japanese");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/text/Utf8.h"
+#include "engine/video/SubtitleEncoding.h"
+#include "engine/video/SubtitleLine.h"
 
 namespace reelpath {
 namespace {
@@ -14,28 +16,11 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kArrow = "-->";
 constexpr char32_t kByteOrderMark = 0xFEFF;
 
-std::u32string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u32string characters;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t unit =
-            static_cast<unsigned char>(bytes[i + !bigEndian]) << 8 | static_cast<unsigned char>(bytes[i + bigEndian]);
-        const bool endsPair = (unit & 0xFC00) == 0xDC00 && !characters.empty() && characters.back() >> 10 == 0x36;
-        if (endsPair) {
-            characters.back() = 0x10000 + ((characters.back() & 0x3FF) << 10 | (unit & 0x3FF));
-        } else {
-            characters += unit;
-        }
-    }
-    return characters;
-}
-
 // Valid UTF-8 whose only control character is "\n".
 std::string Normalize(std::string_view bytes) {
-    const bool bigEndian = bytes.starts_with("\xFE\xFF");
-    const bool utf16 = bigEndian || bytes.starts_with("\xFF\xFE");
     std::string text;
     size_t returns = 0;
-    for (const char32_t c : utf16 ? DecodeUtf16(bytes, bigEndian) : ToUtf32(bytes)) {
+    for (const char32_t c : DecodeSubtitleFile(bytes)) {
         if (c == '\r') {
             ++returns;
             continue;
@@ -99,40 +84,6 @@ bool IsTiming(std::string_view line) {
     return start.find(' ') == kNone && (ParseTime(start) || ParseTime(line.substr(arrow + kArrow.size())));
 }
 
-// What the text between "<" and ">" stands for, if it is a tag. Only known names count, so "<sighs>" stays.
-std::optional<std::string_view> ReplacementOfTag(std::string_view inside) {
-    static constexpr std::string_view kStyles[] = {"i", "b", "u", "s", "em", "strong", "font", "span", "color"};
-    if (inside.starts_with('/')) inside.remove_prefix(1);
-    std::string name(inside.substr(0, inside.find_first_of(" =/")));
-    const std::string_view attributes = Trim(inside.substr(name.size()));
-    if (!attributes.empty() && attributes != "/" && attributes.find('=') == kNone) return {};
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    }
-    if (name == "br") return "\n";
-    if (std::ranges::count(kStyles, name) > 0) return "";
-    return {};
-}
-
-std::string WithoutTags(std::string_view line) {
-    std::string text;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const bool angle = line[i] == '<';
-        if (angle || line.substr(i).starts_with("{\\")) {
-            const size_t end = line.find_first_of(angle ? "<>" : "{}", i + 1);
-            if (end != kNone && line[end] == (angle ? '>' : '}')) {
-                if (const auto replacement = angle ? ReplacementOfTag(line.substr(i + 1, end - i - 1)) : "") {
-                    text += *replacement;
-                    i = end;
-                    continue;
-                }
-            }
-        }
-        text += line[i];
-    }
-    return text;
-}
-
 void AppendLine(std::string& text, std::string_view line) {
     if (!text.empty() && !line.empty()) text += '\n';
     text += line;
@@ -144,7 +95,7 @@ std::string ReadText(const std::vector<std::string_view>& lines, size_t first) {
     std::string text;
     for (size_t i = first; i < lines.size() && !lines[i].empty() && !IsTiming(lines[i]); ++i) {
         if (IsNumber(lines[i]) && i + 1 < lines.size() && IsTiming(lines[i + 1])) break;
-        const std::string plain = WithoutTags(lines[i]);
+        const std::string plain = PlainSubtitleLine(lines[i]);
         for (const std::string_view part : Split(plain, '\n')) AppendLine(text, part);
     }
     return text;

@@ -11,7 +11,7 @@ class Subtitles {
 public:
     Subtitles() = default;
 
-    // Takes UTF-8, or UTF-16 with a byte-order mark. Never throws, whatever the content.
+    // Takes any encoding that DecodeSubtitleFile knows. Never throws, whatever the content.
     static Subtitles Parse(std::string_view srt);
 
     // A cue holds from its start up to, not including, its end. Overlapping cues are lines in the order of their

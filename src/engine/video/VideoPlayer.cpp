@@ -123,8 +123,11 @@ void VideoPlayer::SetMuted(bool muted) {
 
 bool VideoPlayer::LoadSubtitles(std::string_view name) {
     try {
-        media_.subtitles = Subtitles::Parse(ReadFile(InAssetsFolder(name)));
-        return true;
+        const Path file = InAssetsFolder(name);
+        media_.subtitles = Subtitles::Parse(ReadFile(file));
+        if (!media_.subtitles.IsEmpty()) return true;
+        Log::Warning("The subtitle file {} has no cue; the clip plays without subtitles", file.string());
+        return false;
     } catch (const Error& failure) {
         Log::Warning("Cannot load the subtitles {}: {}", name, failure.what());
         return false;

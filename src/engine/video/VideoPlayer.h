@@ -82,7 +82,8 @@ public:
     bool IsMuted() const { return muted_; }
     void SetMuted(bool muted);
 
-    // An SRT file in the read-only assets folder, for the open video. False, with a warning, when it cannot be read.
+    // An SRT file in the read-only assets folder, for the open video. False, with a warning, when it cannot be read or
+    // has no cue.
     bool LoadSubtitles(std::string_view name);
     std::string SubtitleText() const { return media_.subtitles.TextAt(Time()); }
 

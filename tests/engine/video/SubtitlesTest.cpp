@@ -3,6 +3,7 @@
 
 #include "engine/text/Utf8.h"
 #include "engine/video/Subtitles.h"
+#include "playtest/Iconv.h"
 #include "support/Checks.h"
 
 namespace reelpath {
@@ -15,6 +16,33 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
         bytes += static_cast<char>(bigEndian ? unit : unit >> 8);
     }
     return bytes;
+}
+
+TEST(SubtitlesTest, EveryEncodingAndLineEndReadsAlike) {
+    const std::string latin = "Café – “déjà vu” for €5";
+    const std::string wide = "你好 😀 Ω";
+    const std::tuple<std::string_view, bool, std::string> encodings[] = {
+        {"UTF-8", false, wide},
+        {"UTF-8", true, wide},
+        {"UTF-16LE", true, wide},
+        {"UTF-16BE", true, wide},
+        {"UTF-16LE", false, wide},
+        {"UTF-16BE", false, wide},
+        {"UTF-32LE", true, wide},
+        {"UTF-32BE", true, wide},
+        {"UTF-32LE", false, wide},
+        {"UTF-32BE", false, wide},
+        {"WINDOWS-1252", false, "Œuvre ½ ÿ"},
+    };
+    for (const auto& [encoding, mark, second] : encodings) {
+        for (const auto& [end, endName] : {std::pair{"\n", "LF"}, {"\r\n", "CRLF"}, {"\r", "CR"}}) {
+            std::string file = fmt::format("{}1{}00:00:01,000 --> 00:00:02,000{}{}{}{}2{}0:03,5 --> 0:04{}{}{}",
+                                           mark ? "\uFEFF" : "", end, end, latin, end, end, end, end, second, end);
+            const Subtitles subtitles = Subtitles::Parse(ConvertWithIconv(file, encoding));
+            const std::string seen = subtitles.TextAt(1.5) + "|" + subtitles.TextAt(3.7) + "|" + subtitles.TextAt(2.5);
+            EXPECT_EQ(seen, latin + "|" + second + "|") << encoding << (mark ? " with a mark, " : ", ") << endName;
+        }
+    }
 }
 
 TEST(SubtitlesTest, SloppyFilesReadLikeTidyOnes) {
@@ -30,6 +58,8 @@ TEST(SubtitlesTest, SloppyFilesReadLikeTidyOnes) {
         "title\n\n 0:01\t-->  0:02 \n\n 你好 \n😀\n \n\ncue two\n0:03 --> 0:04\n42\n\nthe end",
         "0:01 --> 0:02\n你好\n😀\n2\n0:0x --> 0:03\nlost\n3\n0:02 --> ?\nlost\n4\n0:03 --> 0:04\n42",
         "0:01 --> 0:02\n你好\n😀\n\n2\n0:02 --> 0:03\n\n3\n0:03 --> 0:04\n42",
+        "\n\n\n0:01 --> 0:02\n{\\an8}<i>你好</i>\n<font color=\"red\">😀</font>\n\n\n\n"
+        "0:02,500 --> 0:02,900\n\n\n\n\n0:02,500 --> 0:02,900\n<b></b>{\\i1}\n\n\n3\n0:03 --> 0:04\n&#52;&#x32;\n\n\n",
         Utf16(wide, false),
         Utf16(wide, true) + "x",
     };
@@ -65,13 +95,30 @@ TEST(SubtitlesTest, TagsGoAndOtherTextStays) {
         {R"({\an8}<font color="#ff0000" face="A B">red</font>{\i1\b1}!)", "red!"},
         {"<i>\none <br/> two\n</i>", "one\ntwo"},
         {"a < <i>b</i>", "a < b"},
-        {"a\x01\tb\xFF", "a b\uFFFD"},
+        {"a\x01\tb\xFF", "a bÿ"},
     };
     for (const auto& [written, shown] : cases) {
         EXPECT_EQ(Subtitles::Parse("0:01 --> 0:02\n" + written).TextAt(1), shown);
     }
     for (const std::string plain : {"a < b", "a<b and c>d", "<sighs> <3 {name} <>", "<i", "{\\an8", "this --> that"}) {
         EXPECT_EQ(Subtitles::Parse("0:01 --> 0:02\n" + plain).TextAt(1), plain);
+    }
+}
+
+TEST(SubtitlesTest, ReferencesShowTheirCharactersAndNeverMakeATag) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Tom &amp; Jerry &lt;3 &gt; &quot;hi&quot; &apos;yo&apos;", "Tom & Jerry <3 > \"hi\" 'yo'"},
+        {"caf&#233; caf&#xE9; caf&#XE9; caf&#x00e9;&nbsp;!", "café café café café\u00A0!"},
+        {"{\\an8}<i>&hellip;wait&mdash;</i>", "…wait—"},
+        {"&lt;i&gt;shown&lt;/i&gt; &lt;color=#ff0000&gt;as&lt;/color&gt; written",
+         "<i>shown</i> <color=#ff0000>as</color> written"},
+        {"&amp;lt; once", "&lt; once"},
+        {"&#0;&#xD800;&#x110000;&#99999999999;", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"a&#10;&#x9;b", "ab"},
+        {"AT&T &unknown; &#xZZ; &#233 &; &#; & ;", "AT&T &unknown; &#xZZ; &#233 &; &#; & ;"},
+    };
+    for (const auto& [written, shown] : cases) {
+        EXPECT_EQ(Subtitles::Parse("0:01 --> 0:02\n" + written).TextAt(1), shown) << written;
     }
 }
 
@@ -87,8 +134,9 @@ TEST(SubtitlesTest, OverlappingCuesAreJoinedInOrderOfStart) {
 }
 
 TEST(SubtitlesTest, WhatCanNeverShowIsNoCue) {
-    for (const char* file : {"", "\xFF\xFE", "-->", "just text", "0:02 --> 0:01\nbackwards", "0:01 --> 0:01\nno time",
-                             "1 --> 2\nno clock", "0:01 --> 0:02", "0:01 --> 0:02\n<i></i>"}) {
+    for (const char* file :
+         {"", "\xFF\xFE", "-->", "just text", "0:02 --> 0:01\nbackwards", "0:01 --> 0:01\nno time", "1 --> 2\nno clock",
+          "0:01 --> 0:02", "0:01 --> 0:02\n<i></i>", "0:01 --> 0:02\n{\\an8}&#10;"}) {
         EXPECT_TRUE(Subtitles::Parse(file).IsEmpty()) << file;
     }
 }
