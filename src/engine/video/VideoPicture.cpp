@@ -6,7 +6,6 @@
 #include "engine/video/Av.h"
 
 extern "C" {
-#include <libavutil/display.h>
 #include <libavutil/pixdesc.h>
 }
 
