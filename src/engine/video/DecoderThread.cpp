@@ -93,6 +93,7 @@ void DecoderThread::Publish(MediaReader& reader, double start) {
     soundSeconds_ += PcmSeconds(sound.size());
 
     progress_.duration = reader.Duration();
+    progress_.warning = reader.Warning();
     if (reader.IsDrained()) {
         if (!progress_.start) throw Error("none of its pictures can be decoded");
         progress_.readyUntil = reader.LapEnd();

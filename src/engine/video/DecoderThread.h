@@ -27,6 +27,8 @@ public:
         double readyUntil = 0;
         // Nothing more will come, for this reason.
         std::optional<std::string> failure;
+        // It plays on, though not wholly.
+        std::optional<std::string> warning;
     };
 
     // `remote` tells that reading may wait for the network.

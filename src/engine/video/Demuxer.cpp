@@ -70,12 +70,18 @@ void Demuxer::Check(int result, std::string_view what) const {
 }
 
 const AVStream* Demuxer::Select(AVMediaType kind) {
+    // A track that this build cannot decode is passed over for one that it can, and the file's default comes first.
+    AVStream* chosen = nullptr;
+    const auto rank = [](const AVStream& track) {
+        const bool decodable = avcodec_find_decoder(track.codecpar->codec_id) != nullptr;
+        return 2 * decodable + ((track.disposition & AV_DISPOSITION_DEFAULT) != 0);
+    };
     for (AVStream* track : std::span(format_->streams, format_->nb_streams)) {
         if (track->codecpar->codec_type != kind || (track->disposition & AV_DISPOSITION_ATTACHED_PIC)) continue;
-        track->discard = AVDISCARD_DEFAULT;
-        return track;
+        if (!chosen || rank(*track) > rank(*chosen)) chosen = track;
     }
-    return nullptr;
+    if (chosen) chosen->discard = AVDISCARD_DEFAULT;
+    return chosen;
 }
 
 double Demuxer::Duration(const AVStream& track) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 extern "C" {
@@ -62,7 +63,14 @@ MediaReader::MediaReader(ByteStream& bytes)
       origin_(pictureTrack_.start_time == AV_NOPTS_VALUE ? 0 : picture_.Seconds(pictureTrack_.start_time)),
       duration_(demuxer_.Duration(pictureTrack_)) {
     if (!soundTrack_) return;
-    sound_.emplace(*soundTrack_);
+    try {
+        sound_.emplace(*soundTrack_);
+    } catch (const Error& failure) {
+        // The picture is worth having without its sound.
+        warning_ = fmt::format("plays silent, as its sound cannot be played: {}", failure.what());
+        soundTrack_ = nullptr;
+        return;
+    }
     if (const double sound = demuxer_.Duration(*soundTrack_); sound > duration_ + kSoundPadding) duration_ = sound;
 }
 
@@ -136,8 +144,15 @@ void MediaReader::FinishLap() {
 void MediaReader::DecodePacket() {
     const Packet packet = std::move(packets_.front());
     packets_.pop_front();
-    picture_.Send(packet.data.get());
-    while (FramePtr frame = picture_.Receive()) AddPicture(std::move(frame), packet.lapStart);
+    std::vector<FramePtr> frames;
+    try {
+        picture_.Send(packet.data.get());
+        while (FramePtr frame = picture_.Receive()) frames.push_back(std::move(frame));
+    } catch (const Error&) {
+        // A damaged packet is left out, and the decoder hides the gap in the pictures that refer to it. Should no
+        // picture ever come, the end of the file tells.
+    }
+    for (FramePtr& frame : frames) AddPicture(std::move(frame), packet.lapStart);
     if (packet.data) {
         packetBytes_ -= packet.data->size;
         return;
@@ -151,6 +166,7 @@ void MediaReader::AddPicture(FramePtr frame, double lapStart) {
     if (frame->best_effort_timestamp == AV_NOPTS_VALUE) throw Error("its pictures have no times");
     const double time = lapStart + picture_.Seconds(frame->best_effort_timestamp) - origin_;
     if (pictureTrack_.sample_aspect_ratio.num > 0) frame->sample_aspect_ratio = pictureTrack_.sample_aspect_ratio;
+    ShowTurned(*frame);
     VideoFrame picture{time, ToPlanes(std::move(frame))};
     if (target_ && time <= *target_ + kTimeRounding) {
         candidate_ = std::move(picture);
@@ -160,6 +176,14 @@ void MediaReader::AddPicture(FramePtr frame, double lapStart) {
     target_.reset();
     decodedUntil_ = time;
     pictures_.push_back(std::move(picture));
+}
+
+// The container's turn and mirror go with each picture to where it is drawn.
+void MediaReader::ShowTurned(AVFrame& frame) const {
+    const std::uint8_t* matrix = av_stream_get_side_data(&pictureTrack_, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (!matrix || av_frame_get_side_data(&frame, AV_FRAME_DATA_DISPLAYMATRIX)) return;
+    if (AVFrameSideData* side = av_frame_new_side_data(&frame, AV_FRAME_DATA_DISPLAYMATRIX, 9 * sizeof(std::int32_t)))
+        std::memcpy(side->data, matrix, side->size);
 }
 
 // The shader takes the usual formats as they are. The rare others are converted here.

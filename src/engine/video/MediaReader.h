@@ -19,6 +19,8 @@ public:
     explicit MediaReader(ByteStream& bytes);
 
     bool HasSound() const { return sound_.has_value(); }
+    // What the player should hear of though the video plays on, such as sound that cannot be decoded.
+    const std::optional<std::string>& Warning() const { return warning_; }
     // Of one lap; 0 until the end has been read, when the file does not say.
     double Duration() const { return duration_; }
 
@@ -48,6 +50,7 @@ private:
     void FinishLap();
     void DecodePacket();
     void AddPicture(FramePtr frame, double lapStart);
+    void ShowTurned(AVFrame& frame) const;
     FramePtr ToPlanes(FramePtr frame);
     void DecodeSound(const AVPacket* packet);
     void PadSoundTo(double time);
@@ -58,6 +61,7 @@ private:
     const AVStream* soundTrack_;
     Codec picture_;
     std::optional<SoundDecoder> sound_;
+    std::optional<std::string> warning_;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> converter_;
     // The file's time of the first picture.
     double origin_;

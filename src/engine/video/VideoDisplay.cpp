@@ -17,10 +17,14 @@ void VideoDisplay::Paint(Painter& painter, const Box& box) {
     VideoPicture& picture = player_->picture_;
     const Box whole = Fitted(box, picture.Shape(), fit_);
     const Box shown = whole.Intersection(box);
-    const auto uvAt = [&](Vec2 point) { return Vec2(point.x - whole.min.x, whole.max.y - point.y) / whole.Size(); };
+    if (shown.IsEmpty()) return;
     picture.UseIn(painter);
     painter.SetOpaque(GetColor().a == 1);
-    painter.AddQuad(shown, {uvAt(shown.min), uvAt(shown.max)}, GetColor());
+    // Each corner finds its place in the planes, since a turned picture runs along other axes.
+    for (MeshVertex corner : QuadVertices(shown, Painter::kWholeTexture, GetColor())) {
+        corner.uv = picture.Uv(Vec2(corner.position.x - whole.min.x, whole.max.y - corner.position.y) / whole.Size());
+        painter.AddVertex(corner);
+    }
 }
 
 }  // namespace reelpath

@@ -1,5 +1,8 @@
 #include "engine/video/VideoPicture.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/video/Av.h"
 
 extern "C" {
@@ -48,15 +51,39 @@ void SetColorMatrix(Material& material, const AVFrame& frame) {
     material.SetVector("_Blue", blue);
 }
 
+// A display matrix takes a pixel's place (x, y), y down, to (a x + c y, b x + d y). Phones and editors only turn by
+// quarters and mirror, so the right of the planes is taken to the nearest axis, and down stands square to it.
+std::pair<Vec2, Vec2> Axes(const AVFrame& frame) {
+    const AVFrameSideData* side = av_frame_get_side_data(&frame, AV_FRAME_DATA_DISPLAYMATRIX);
+    if (!side || side->size < 9 * sizeof(std::int32_t)) return {{1, 0}, {0, 1}};
+    const auto* matrix = reinterpret_cast<const std::int32_t*>(side->data);
+    const double a = matrix[0], b = matrix[1], c = matrix[3], d = matrix[4];
+    if (a == 0 && b == 0) return {{1, 0}, {0, 1}};
+    const double quarters = std::round(std::atan2(b, a) / (std::numbers::pi / 2));
+    const Vec2 right(std::lround(std::cos(quarters * std::numbers::pi / 2)),
+                     std::lround(std::sin(quarters * std::numbers::pi / 2)));
+    const bool mirrored = a * d - b * c < 0;
+    return {right, mirrored ? Vec2(right.y, -right.x) : Vec2(-right.y, right.x)};
+}
+
 }  // namespace
 
 void VideoPicture::Set(std::shared_ptr<const AVFrame> frame) {
-    if (Changes::Repaint(frame_, std::move(frame))) uploaded_ = false;
+    if (!Changes::Repaint(frame_, std::move(frame))) return;
+    uploaded_ = false;
+    if (frame_) std::tie(right_, down_) = Axes(*frame_);
 }
 
 Vec2 VideoPicture::Shape() const {
     const AVRational pixel = frame_->sample_aspect_ratio;
-    return {frame_->width * (pixel.num > 0 && pixel.den > 0 ? av_q2d(pixel) : 1), frame_->height};
+    const Vec2 planes(frame_->width * (pixel.num > 0 && pixel.den > 0 ? av_q2d(pixel) : 1), frame_->height);
+    return right_.x != 0 ? planes : Vec2(planes.y, planes.x);
+}
+
+Vec2 VideoPicture::Uv(Vec2 point) const {
+    // The axes are square and of length one, so turning back is projecting on them.
+    const Vec2 fromMiddle = point - Vec2(0.5f);
+    return Vec2(0.5f) + Vec2(glm::dot(fromMiddle, right_), glm::dot(fromMiddle, down_));
 }
 
 void VideoPicture::UseIn(Painter& painter) {

@@ -15,8 +15,10 @@ public:
     // Null clears it.
     void Set(std::shared_ptr<const AVFrame> frame);
 
-    // As it is meant to look, which differs from its size in pixels when those are not square.
+    // As it is meant to look, which differs from its size in pixels when those are not square or it is turned.
     Vec2 Shape() const;
+    // Where a point of the picture as it is meant to look, from (0, 0) at its top left to (1, 1), lies in its planes.
+    Vec2 Uv(Vec2 point) const;
 
     // Makes the painter's next quads show it; v = 0 is its top.
     void UseIn(Painter& painter);
@@ -25,6 +27,9 @@ private:
     void Upload();
 
     std::shared_ptr<const AVFrame> frame_;
+    // The directions, on screen, of the planes' right and down; each is one of the four axes.
+    Vec2 right_{1, 0};
+    Vec2 down_{0, 1};
     bool uploaded_ = false;
     std::array<std::shared_ptr<Texture>, 3> planes_;
     MaterialPtr material_;

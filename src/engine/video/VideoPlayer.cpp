@@ -138,6 +138,9 @@ void VideoPlayer::Update() {
     if (!HasMedia()) return;
     auto progress = media_.decoder ? media_.decoder->GetProgress() : DecoderThread::Progress();
     if (!media_.decoder) progress.failure = media_.openFailure;
+    if (progress.warning && !std::exchange(media_.warned, true)) {
+        Log::Warning("The video {} {}", Location().substr(0, Location().find('?')), *progress.warning);
+    }
 
     if (progress.start) {
         media_.duration = progress.duration;

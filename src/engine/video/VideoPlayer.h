@@ -112,6 +112,7 @@ private:
         bool hadPicture = false;
         bool started = false;
         bool finished = false;
+        bool warned = false;
         bool buffering = false;
         // The clock and the sound have been moving since the last frame.
         bool running = false;

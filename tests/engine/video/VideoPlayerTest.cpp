@@ -165,7 +165,10 @@ TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
     gameFolder.Write("Media/empty.mp4", "");
     gameFolder.Write("Media/cut.mp4", whole.substr(0, whole.size() / 2));
     gameFolder.Write("Media/cut.mkv", matroska.substr(0, matroska.size() / 2));
-    gameFolder.Write("Media/damaged.mp4", std::string(whole).replace(whole.size() / 2, 3000, 3000, '\xFF'));
+    // Damage that leaves nothing to decode; a damaged packet here and there is left out.
+    const size_t data = whole.find("mdat") + 4;
+    gameFolder.Write("Media/damaged.mp4",
+                     std::string(whole).replace(data, whole.size() - data, whole.size() - data, '\xFF'));
     gameFolder.Write("Media/list.mp4", "ffconcat version 1.0\nfile counting.mp4\n");
     gameFolder.Write("Media/list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\ncounting.mp4\n#EXT-X-ENDLIST\n");
     MakeClip("sound.mp3", kTone);
@@ -180,7 +183,7 @@ TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
         {"sound.mp3", "no picture"},
         {"cut.mp4", "cut short"},
         {"cut.mkv", "cut short"},
-        {"damaged.mp4", "damaged"},
+        {"damaged.mp4", "none of its pictures can be decoded"},
     };
     for (const auto& [location, cause] : cases) {
         SCOPED_TRACE(location);
