@@ -99,6 +99,7 @@ TEST_F(EndingScreen, AVideoThatCannotBeHadSaysSo) {
         OpenEnding(kPerfectStory);
         game->WaitShown("EndingForm:Big/Failure");
         EXPECT_EQ(game->Text("EndingForm:Big/Failure/Message"), "This video cannot be played right now.");
+        if (address.starts_with('/')) ExpectLabelsFit("EndingForm", "ending-failure-English");
         game->WaitShown(kEndingStoryline, 10s);
         CloseEnding();
     }

@@ -296,6 +296,7 @@ TEST_F(ChatScreen, AVideoMessageThatCannotBePlayedSaysSoUntilTheNextPlays) {
     game->Click("ChatForm:UI/RightChat/SpecialChat/BtnPlay");
     game->WaitShown(kFailure);
     EXPECT_EQ(game->Text(std::string(kFailure) + "/Message"), "この動画は現在再生できません。");
+    ExpectLabelsFit("ChatForm", "chat-failure-Japanese");
     EXPECT_EQ(log.Take("Cannot play the video \"Video/clip.mp4\""), 1);
     game->Click("ChatForm:UI/FullVideo/BtnClose");
     EXPECT_FALSE(Shows("ChatForm:UI/FullVideo"));
