@@ -1,5 +1,8 @@
 #include "media/VideoUtility.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/DataTableExtension.h"
 #include "core/UrlHelper.h"
 #include "media/MediaFiles.h"
@@ -26,6 +29,13 @@ v1::QueryResourceReq QueryFor(int storyId, int type, const std::string& name) {
     return query;
 }
 
+bool IsSecureAddress(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.size() > kScheme.size() &&
+           std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 void Open(VideoPlayer& player, const std::string& location, bool autoPlay, bool loop) {
     player.SetLooping(loop);
     player.Open(location, autoPlay);
@@ -42,8 +52,14 @@ void LoadVideo(int storyId, int type, VideoPlayer& mediaPlayer, const std::strin
     const auto onReply = [=](int, const std::string& data) {
         if (!isWanted()) return;
         const std::string url = ReadJson<v1::QueryResourceResp>(data).url();
-        if (!url.empty()) return Open(*player, url, true, loop);
-        Log::Error("The server names no address for the video {}", name);
+        if (IsSecureAddress(url)) return Open(*player, url, true, loop);
+        if (url.empty()) {
+            Log::Error("The server names no address for the video {}", name);
+        } else {
+            // Anything else would read a file of this machine or fetch the clip in the clear.
+            Log::Error("The server names an address that is not https for the video {}: {}", name,
+                       Log::Quoted(url.substr(0, url.find('?'))));
+        }
         player->GiveUp();
     };
     if (WebReqMgr* client = WebReqMgr::Instance())

@@ -1,8 +1,9 @@
 // Turns a video's name into something that a player can open: a file of the read-only assets folder, or else the
-// address that the server names.
+// address that the server names, which must be https.
 //
 // Only a player's latest request opens anything, and VideoPlayer::Close cancels it. While the server is asked, the last
-// video plays on but reports no events. A query that fails comes as the player's VideoEvent::Failed.
+// video plays on but reports no events. A query that fails, or names any other address, comes as the player's
+// VideoEvent::Failed.
 #pragma once
 
 #include <string>

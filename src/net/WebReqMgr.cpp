@@ -173,7 +173,7 @@ void WebReqMgr::OnResponse(const ServerCall& call, const HttpResponse& response)
 void WebReqMgr::OnServerFailure(const ServerCall& call, int code, const std::string& message) {
     // The server's own words may be of any length, and are quoted so that they make no lines of their own.
     const std::string told = ReplyBounds::Shortened(message);
-    Log::Info("The server answered {} with the code {}: {:?}", call.url, code, told);
+    Log::Info("The server answered {} with the code {}: {}", call.url, code, Log::Quoted(told));
     call.onFailure(code);
 
     if (code == ErrorCodeMgr::EXPIRED_TOKEN && *call.resendsLeft > 0) {

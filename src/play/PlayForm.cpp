@@ -63,6 +63,7 @@ void PlayForm::OnInit(const UserData& userData) {
     showCSTarget_ =
         router_.scores.onShowCSTarget.Subscribe([this] { taskBanner_->ShowCSTarget(drama, router_.scores.CSComNum); });
     subtitlesUGUI = Find<ClipSubtitles>("Subtitles");
+    failure_ = Find("Controls/Failure");
     Find<VideoDisplay>("Video").SetPlayer(SharedPlayer());
     HidePlayUI();
     namespace Api = Const::ServerAPI;
@@ -99,6 +100,7 @@ void PlayForm::OnOpen(const UserData& userData) {
     SetBlackShadow();
     controls_->SetPlayCtrlDisplay(false);
     controls_->SetReturnDisplay(false);
+    failure_->SetActive(false);
     bCanClickReturn = true;
     lent_ = false;
     lastClip_.reset();
@@ -220,6 +222,7 @@ void PlayForm::OnMediaPlayerEvent(VideoEvent event) {
         handOff_.SetChat(static_cast<int>(std::floor(SharedPlayer()->Time())));
         taskBanner_->RefreshCSQteFinishNum(drama, router_.scores.CSComNum);
     }
+    failure_->SetActive(event == VideoEvent::Failed);
     if (event == VideoEvent::Failed) controls_->KeepReturnShown();
 }
 

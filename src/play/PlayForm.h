@@ -140,6 +140,8 @@ private:
     std::optional<TaskBanner> taskBanner_;
     Subscription showCSTarget_;
     Ref<ClipSubtitles> subtitlesUGUI;
+    // Why nothing plays, until the next clip shows.
+    Ref<SceneObject> failure_;
     std::vector<Subscription> events_;
 
     const DRDrama* drama = nullptr;

@@ -71,6 +71,9 @@ void EndingForm::OnInit(const UserData& userData) {
     btnStorylineNormal->Show();
     btnMemoryNormal->Show();
     displayUGUI->SetPlayer(mediaPlayer);
+    mediaPlayer->onEvent.Add([failure = Ref<SceneObject>(Big->Find("Failure"))](VideoEvent event) {
+        failure->SetActive(event == VideoEvent::Failed);
+    });
     lineByLineDisplay->OnLineEnd = [this] { OnLineDisplayEnd(); };
     mapCopy_ = EndingFormMapCopy(BlurBg, Object());
 }
@@ -142,6 +145,7 @@ void EndingForm::Show() {
 
 void EndingForm::PlayEndingVideo() {
     if (endingCfg->video.empty() || !mediaPlayer) return;
+    Big->Find("Failure").Hide();
     VideoUtility::LoadStreamingAssetsVideo(story->Id, kEndingVideoType, mediaPlayer.Get(), endingCfg->video, true,
                                            /*loop=*/true);
 }

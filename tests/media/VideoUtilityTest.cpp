@@ -30,7 +30,7 @@ TEST_F(VideoSources, LocalAndBuiltInVideosAskNothing) {
 
     LoadVideo(kBuiltIn, 0, Player(), "absent", true);
     WaitFor(Failed);
-    EXPECT_EQ(log.Take("Cannot play the video Video/absent.mp4"), 1);
+    EXPECT_EQ(log.Take(R"(Cannot play the video "Video/absent.mp4")"), 1);
 
     LoadStreamingAssetsVideo(kStory, 1, nullptr, "first", true);
     Settle();

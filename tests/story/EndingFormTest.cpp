@@ -91,6 +91,21 @@ TEST_F(EndingScreen, TheLinesStartASecondApartAfterTheNameAndThePanelShrinksAsTh
     EXPECT_TRUE(player.IsPlaying());
 }
 
+// The ending's words and its way on stay; where the picture should be, the player is told why there is none.
+TEST_F(EndingScreen, AVideoThatCannotBeHadSaysSo) {
+    for (const std::string& address : {std::string("/etc/passwd"), server.Url("nothing.mp4")}) {
+        SCOPED_TRACE(address);
+        server.AnswerOnce("resource/query", Data(Json{{"url", address}}.dump()));
+        OpenEnding(kPerfectStory);
+        game->WaitShown("EndingForm:Big/Failure");
+        EXPECT_EQ(game->Text("EndingForm:Big/Failure/Message"), "This video cannot be played right now.");
+        if (address.starts_with('/')) ExpectLabelsFit("EndingForm", "ending-failure-English");
+        game->WaitShown(kEndingStoryline, 10s);
+        CloseEnding();
+    }
+    EXPECT_EQ(log.Take("not https") + log.Take("Cannot play the video"), 2);
+}
+
 TEST_F(EndingScreen, AfterAShrinkByHandTheEndOfTheTextLeavesTheEnlargedPanelAlone) {
     OpenEnding(kPerfectStory);
     game->Click("EndingForm:Big/Btn_MinSize");

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include <fmt/format.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -39,6 +40,14 @@ void Redirect(std::function<void(Level, std::string_view)> listener) {
     Output& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
     output.listener = std::move(listener);
+}
+
+std::string Quoted(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return fmt::format("{:?}", text);
+    // Not in the middle of a character.
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{:?}… ({} bytes)", text.substr(0, cut), text.size());
 }
 
 }  // namespace reelpath::Log

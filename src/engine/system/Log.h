@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,10 @@ void Write(Level level, std::string_view message);
 
 // Hands every message to `listener` in place of standard error; an empty function undoes that.
 void Redirect(std::function<void(Level, std::string_view)> listener);
+
+// Text from outside as a message may hold it: in quotes, with line breaks, controls and bytes that are no UTF-8
+// escaped, so that it cannot make a line of its own, and cut after `limit` bytes.
+std::string Quoted(std::string_view text, size_t limit = 500);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

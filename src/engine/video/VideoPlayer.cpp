@@ -173,7 +173,8 @@ std::optional<VideoEvent> VideoPlayer::NextEvent(const DecoderThread::Progress& 
     // What was decoded before the failure is played first.
     if (progress.failure && !media_.finished && (!media_.start || media_.clock >= progress.readyUntil)) {
         // An address may carry a signature in its query.
-        Log::Error("Cannot play the video {}: {}", Location().substr(0, Location().find('?')), *progress.failure);
+        Log::Error("Cannot play the video {}: {}", Log::Quoted(Location().substr(0, Location().find('?'))),
+                   *progress.failure);
         DropMedia();
         return VideoEvent::Failed;
     }

@@ -94,6 +94,9 @@ void ChatForm::OnInit(const UserData& userData) {
     FullVideo = Find("UI/FullVideo");
     for (VideoDisplay* display : FullVideo->GetAllInTree<VideoDisplay>()) display->SetPlayer(mediaPlayer);
     FullVideo->Find<Button>("BtnClose").onClick.Add([this] { OnCloseFullVideo(); });
+    mediaPlayer->onEvent.Add([failure = Ref<SceneObject>(FullVideo->Find("Failure"))](VideoEvent event) {
+        failure->SetActive(event == VideoEvent::Failed);
+    });
 
     bubbles_.emplace(
         *chatLeftItem, *chatRightItem, maxTextWidth, [this](const std::string& name) { OnClickPic(name); },

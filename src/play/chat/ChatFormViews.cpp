@@ -91,6 +91,7 @@ void ChatForm::OnCloseFullVideo() {
 }
 
 void ChatForm::OpenMedia(const std::string& name, bool autoPlay) {
+    FullVideo->Find("Failure").Hide();
     VideoUtility::LoadVideo(dramaCfg->storyId, kDramaVideo, *mediaPlayer, name, autoPlay);
 }
 

@@ -287,6 +287,28 @@ TEST_F(ChatScreen, TheSpecialChatEndsAtOnceOrOnceItsVideoIsPlayed) {
     EXPECT_TRUE(endedSpecial);
 }
 
+TEST_F(ChatScreen, AVideoMessageThatCannotBePlayedSaysSoUntilTheNextPlays) {
+    const Path clip = MakeWithFfmpeg(dataFolder / "clip.mp4", "-f lavfi -i color=teal:s=64x36:r=10:d=3");
+    SetLanguage(Language::Japanese);
+    OpenChat(903);
+    constexpr char kFailure[] = "ChatForm:UI/FullVideo/Failure";
+    gameFolder.Write("Media/Video/clip.mp4", "no video");
+    game->Click("ChatForm:UI/RightChat/SpecialChat/BtnPlay");
+    game->WaitShown(kFailure);
+    EXPECT_EQ(game->Text(std::string(kFailure) + "/Message"), "この動画は現在再生できません。");
+    ExpectLabelsFit("ChatForm", "chat-failure-Japanese");
+    EXPECT_EQ(log.Take("Cannot play the video \"Video/clip.mp4\""), 1);
+    game->Click("ChatForm:UI/FullVideo/BtnClose");
+    EXPECT_FALSE(Shows("ChatForm:UI/FullVideo"));
+
+    gameFolder.Write("Media/Video/clip.mp4", ReadFile(clip));
+    game->Click("ChatForm:UI/RightChat/SpecialChat/BtnPlay");
+    EXPECT_FALSE(Shows(kFailure));
+    ChatForm& chat = Widgets::FindForm("ChatForm").Require<ChatForm>();
+    game->WaitUntil([&] { return chat.MediaPlayer().IsPlaying(); }, "the chat's video");
+    EXPECT_FALSE(Shows(kFailure));
+}
+
 TEST_F(ChatScreen, ItsOwnMusicPlaysOverAPausedClipAndGivesWayToItsVideo) {
     const Path clip = MakeWithFfmpeg(dataFolder / "clip.mp4", "-f lavfi -i color=teal:s=64x36:r=10:d=3");
     gameFolder.Write("Media/Video/clip.mp4", ReadFile(clip));
