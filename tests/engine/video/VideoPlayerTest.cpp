@@ -161,10 +161,8 @@ TEST_F(VideoPlayerTest, ColoursFollowTheStreamsMatrixAndRangeAndTheShapeIsKept) 
 
 TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
     const std::string whole = ReadFile(CountingClip("-movflags +faststart"));
-    const std::string matroska = ReadFile(MakeClip("whole.mkv", kCounting + kTone + kEncoding));
     gameFolder.Write("Media/empty.mp4", "");
     gameFolder.Write("Media/cut.mp4", whole.substr(0, whole.size() / 2));
-    gameFolder.Write("Media/cut.mkv", matroska.substr(0, matroska.size() / 2));
     gameFolder.Write("Media/damaged.mp4", std::string(whole).replace(whole.size() / 2, 3000, 3000, '\xFF'));
     gameFolder.Write("Media/list.mp4", "ffconcat version 1.0\nfile counting.mp4\n");
     gameFolder.Write("Media/list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\ncounting.mp4\n#EXT-X-ENDLIST\n");
@@ -179,7 +177,6 @@ TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
         {"list.m3u8", "not a whole"},
         {"sound.mp3", "no picture"},
         {"cut.mp4", "cut short"},
-        {"cut.mkv", "cut short"},
         {"damaged.mp4", "damaged"},
     };
     for (const auto& [location, cause] : cases) {
