@@ -69,7 +69,7 @@ void DecoderThread::Run() {
         working_ = true;
         lock.unlock();
         if (seekTo) {
-            start = reader.Duration() > 0 ? std::min(*seekTo, reader.Duration()) : *seekTo;
+            start = reader.HasReadTheEnd() ? std::min(*seekTo, reader.Duration()) : *seekTo;
             reader.Seek(start);
         }
         const bool worked = reader.Step(wantsPicture, looping);
@@ -94,6 +94,7 @@ void DecoderThread::Publish(MediaReader& reader, double start) {
 
     progress_.duration = reader.Duration();
     progress_.warning = reader.Warning();
+    progress_.endIsKnown = reader.HasReadTheEnd();
     if (reader.IsDrained()) {
         if (!progress_.start) throw Error("none of its pictures can be decoded");
         progress_.readyUntil = reader.LapEnd();

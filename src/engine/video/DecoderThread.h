@@ -19,8 +19,9 @@ class MediaReader;
 class DecoderThread {
 public:
     struct Progress {
-        // 0 while unknown.
+        // 0 while unknown. Until the end has been read, it is only what the header claims.
         double duration = 0;
+        bool endIsKnown = false;
         // Where the timeline began: 0, or the place of the last seek. None until its first picture is there.
         std::optional<double> start;
         // The time up to which pictures and sound are there.

@@ -89,6 +89,13 @@ double Demuxer::Duration(const AVStream& track) const {
     return format_->duration > 0 ? static_cast<double>(format_->duration) / AV_TIME_BASE : 0;
 }
 
+bool Demuxer::IsCutShort(const AVStream& track) {
+    const int count = avformat_index_get_entries_count(&track);
+    const AVIndexEntry* last = count > 0 ? avformat_index_get_entry(const_cast<AVStream*>(&track), count - 1) : nullptr;
+    const auto size = bytes_.Size();
+    return last && size && last->pos + last->size > *size;
+}
+
 PacketPtr Demuxer::Read() {
     PacketPtr packet(av_packet_alloc());
     const int result = av_read_frame(format_.get(), packet.get());

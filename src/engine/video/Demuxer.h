@@ -16,8 +16,11 @@ public:
     // The main track of a kind, or null. Only selected tracks are read.
     const AVStream* Select(AVMediaType kind);
 
-    // In seconds; 0 when the file does not say.
+    // In seconds, as the header claims; 0 when the file does not say.
     double Duration(const AVStream& track) const;
+
+    // The track's index places data past the end of the bytes: the file has lost its tail.
+    bool IsCutShort(const AVStream& track);
 
     // Null at the end.
     PacketPtr Read();

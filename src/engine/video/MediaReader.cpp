@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 extern "C" {
@@ -23,8 +24,10 @@ constexpr double kInterleave = 1.5;
 constexpr double kSoundJitter = 0.02;
 // An encoder's padding makes the sound up to this much longer than the picture.
 constexpr double kSoundPadding = 0.1;
-// A file that ends this long before it should has been cut short.
-constexpr double kMissingTail = 0.5;
+// Files index their keyframes by when they are decoded, which B-frames put up to this long before they are shown.
+constexpr double kSeekMargin = 0.5;
+// B-frames hold the first picture back by up to this much behind the sound. A longer lead is the sound's own.
+constexpr double kReorderDelay = 0.2;
 // Time stamps are rounded, so a picture this little after the asked time is the one that was meant.
 constexpr double kTimeRounding = 0.001;
 // Silence is held in memory, so a time stamp that leaps further is taken for damage.
@@ -61,7 +64,8 @@ MediaReader::MediaReader(ByteStream& bytes)
       picture_(pictureTrack_, DecoderThreads()),
       converter_(nullptr, sws_freeContext),
       origin_(pictureTrack_.start_time == AV_NOPTS_VALUE ? 0 : picture_.Seconds(pictureTrack_.start_time)),
-      duration_(demuxer_.Duration(pictureTrack_)) {
+      originIsKnown_(pictureTrack_.start_time != AV_NOPTS_VALUE),
+      claimed_(demuxer_.Duration(pictureTrack_)) {
     if (!soundTrack_) return;
     try {
         sound_.emplace(*soundTrack_);
@@ -71,7 +75,13 @@ MediaReader::MediaReader(ByteStream& bytes)
         soundTrack_ = nullptr;
         return;
     }
-    if (const double sound = demuxer_.Duration(*soundTrack_); sound > duration_ + kSoundPadding) duration_ = sound;
+    if (const double sound = demuxer_.Duration(*soundTrack_); sound > claimed_ + kSoundPadding) claimed_ = sound;
+    if (soundTrack_->start_time == AV_NOPTS_VALUE) return;
+    const double soundStart = soundTrack_->start_time * av_q2d(soundTrack_->time_base);
+    if (soundStart < origin_ - kReorderDelay) {
+        claimed_ += origin_ - soundStart;
+        origin_ = soundStart;
+    }
 }
 
 void MediaReader::Seek(double time) {
@@ -88,14 +98,22 @@ void MediaReader::Seek(double time) {
 }
 
 void MediaReader::StartReadingAt(double time) {
-    demuxer_.Seek(pictureTrack_, std::llround((origin_ + time) / av_q2d(pictureTrack_.time_base)));
+    while (!originIsKnown_) {
+        const PacketPtr packet = demuxer_.Read();
+        if (!packet) break;
+        LearnOrigin(*packet);
+    }
+    originIsKnown_ = true;
+    const double margin = time > 0 ? kSeekMargin : 0;
+    demuxer_.Seek(pictureTrack_, std::llround((origin_ + time - margin) / av_q2d(pictureTrack_.time_base)));
     if (sound_) sound_->Reset();
     soundFlows_ = false;
     readUntil_.reset();
-    atEnd_ = false;
+    atEnd_ = cutShort_ = false;
 }
 
 bool MediaReader::Step(bool wantsPicture, bool looping) {
+    if (cutShort_ && packets_.empty()) throw Error("it is cut short");
     if (wantsPicture && !packets_.empty()) {
         DecodePacket();
         return true;
@@ -121,6 +139,7 @@ bool MediaReader::WantsToReadAhead() const {
 void MediaReader::ReadPacket() {
     PacketPtr packet = demuxer_.Read();
     if (!packet) return FinishLap();
+    if (!originIsKnown_) LearnOrigin(*packet);
     if (soundTrack_ && packet->stream_index == soundTrack_->index) return DecodeSound(packet.get());
     if (packet->stream_index != pictureTrack_.index) return;
 
@@ -131,11 +150,23 @@ void MediaReader::ReadPacket() {
     packets_.push_back({std::move(packet), lapStart_});
 }
 
+// Fragments and Matroska headers tell no start, so the timeline begins with the first packet's time.
+void MediaReader::LearnOrigin(const AVPacket& packet) {
+    const bool isSound = soundTrack_ && packet.stream_index == soundTrack_->index;
+    if (packet.pts == AV_NOPTS_VALUE || (packet.stream_index != pictureTrack_.index && !isSound)) return;
+    origin_ = packet.pts * av_q2d((isSound ? *soundTrack_ : pictureTrack_).time_base);
+    originIsKnown_ = true;
+}
+
 void MediaReader::FinishLap() {
     if (sound_) DecodeSound(nullptr);
-    const double readEnd = std::max(readUntil_.value_or(0), PcmSeconds(soundUntil_) - lapStart_);
-    if (!readUntil_ || readEnd < duration_ - kMissingTail) throw Error("it is cut short");
-    if (duration_ == 0) duration_ = std::max(readEnd, kSoundPadding);
+    if (!readUntil_) throw Error("it is cut short");
+    // What came before the cut is played first.
+    cutShort_ = demuxer_.IsCutShort(pictureTrack_) || (soundTrack_ && demuxer_.IsCutShort(*soundTrack_));
+    if (duration_ == 0 && !cutShort_) {
+        const double soundEnd = PcmSeconds(soundUntil_) - lapStart_;
+        duration_ = std::max(soundEnd > *readUntil_ + kSoundPadding ? soundEnd : *readUntil_, kSoundPadding);
+    }
     PadSoundTo(LapEnd());
     packets_.push_back({nullptr, lapStart_});
     atEnd_ = true;
@@ -210,7 +241,8 @@ void MediaReader::DecodeSound(const AVPacket* packet) {
         if (!joinsOn) PadSoundTo(time);
         const std::int64_t count = std::ssize(samples);
         const std::int64_t first = joinsOn ? 0 : std::clamp<std::int64_t>(soundUntil_ - Samples(time), 0, count);
-        const std::int64_t room = duration_ > 0 ? Samples(LapEnd()) - soundUntil_ : count;
+        const double end = SoundEnd();
+        const std::int64_t room = std::isfinite(end) ? Samples(end) - soundUntil_ : count;
         const std::int64_t taken = std::clamp<std::int64_t>(room, 0, count - first);
         samples_.insert(samples_.end(), samples.begin() + first, samples.begin() + first + taken);
         soundUntil_ += taken;
@@ -218,8 +250,16 @@ void MediaReader::DecodeSound(const AVPacket* packet) {
     });
 }
 
+// The encoder pads the sound past the picture, which would be heard at the start of the next lap. Until the end has
+// been read, the header's duration tells where to cut, as long as the picture has not been found to go on past it.
+double MediaReader::SoundEnd() const {
+    if (duration_ > 0) return LapEnd();
+    const bool claimHolds = claimed_ > 0 && readUntil_.value_or(0) <= claimed_ + kSoundPadding;
+    return claimHolds ? lapStart_ + claimed_ : std::numeric_limits<double>::infinity();
+}
+
 void MediaReader::PadSoundTo(double time) {
-    if (duration_ > 0) time = std::min(time, LapEnd());
+    time = std::min(time, SoundEnd());
     if (!sound_ || time <= PcmSeconds(soundUntil_)) return;
     if (time > PcmSeconds(soundUntil_) + kLongestGap) throw Error("its time stamps are damaged");
     samples_.resize(samples_.size() + Samples(time) - soundUntil_);

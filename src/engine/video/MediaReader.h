@@ -21,8 +21,9 @@ public:
     bool HasSound() const { return sound_.has_value(); }
     // What the player should hear of though the video plays on, such as sound that cannot be decoded.
     const std::optional<std::string>& Warning() const { return warning_; }
-    // Of one lap; 0 until the end has been read, when the file does not say.
-    double Duration() const { return duration_; }
+    // Of one lap: what the header claims until the end has been read, and then where the data ends.
+    double Duration() const { return duration_ > 0 ? duration_ : claimed_; }
+    bool HasReadTheEnd() const { return duration_ > 0; }
 
     // Starts the timeline anew. The first picture to come is the one that shows at `time`; the sound begins just there.
     void Seek(double time);
@@ -31,7 +32,7 @@ public:
     bool Step(bool wantsPicture, bool looping);
 
     // Every picture up to the end of the last lap has come out.
-    bool IsDrained() const { return atEnd_ && packets_.empty(); }
+    bool IsDrained() const { return atEnd_ && packets_.empty() && !cutShort_; }
     double LapEnd() const { return lapStart_ + duration_; }
 
     std::vector<VideoFrame> TakePictures() { return std::exchange(pictures_, {}); }
@@ -47,12 +48,14 @@ private:
     void StartReadingAt(double time);
     bool WantsToReadAhead() const;
     void ReadPacket();
+    void LearnOrigin(const AVPacket& packet);
     void FinishLap();
     void DecodePacket();
     void AddPicture(FramePtr frame, double lapStart);
     void ShowTurned(AVFrame& frame) const;
     FramePtr ToPlanes(FramePtr frame);
     void DecodeSound(const AVPacket* packet);
+    double SoundEnd() const;
     void PadSoundTo(double time);
 
     ByteStream& bytes_;
@@ -63,9 +66,12 @@ private:
     std::optional<SoundDecoder> sound_;
     std::optional<std::string> warning_;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> converter_;
-    // The file's time of the first picture.
+    // The file's time where the timeline begins.
     double origin_;
-    double duration_;
+    bool originIsKnown_;
+    // A header's duration may be wrong, so the end is where the data ends; 0 until that has been read.
+    double claimed_;
+    double duration_ = 0;
 
     std::deque<Packet> packets_;
     size_t packetBytes_ = 0;
@@ -73,6 +79,8 @@ private:
     // How far into this lap the picture has been read; none before its first packet.
     std::optional<double> readUntil_;
     bool atEnd_ = false;
+    // The index points past the end of the bytes.
+    bool cutShort_ = false;
 
     // While seeking: the asked time, and the latest picture that is not after it.
     std::optional<double> target_;

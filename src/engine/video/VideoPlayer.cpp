@@ -96,7 +96,7 @@ void VideoPlayer::SetRunning(bool running) {
 void VideoPlayer::Seek(double time) {
     if (!media_.decoder) return;
     constexpr double kLongestVideo = 1e6;
-    media_.clock = time > 0 ? std::min(time, media_.duration > 0 ? media_.duration : kLongestVideo) : 0;
+    media_.clock = time > 0 ? std::min(time, media_.endIsKnown ? media_.duration : kLongestVideo) : 0;
     media_.lapStart = 0;
     media_.start.reset();
     media_.seeking = true;
@@ -144,6 +144,7 @@ void VideoPlayer::Update() {
 
     if (progress.start) {
         media_.duration = progress.duration;
+        media_.endIsKnown = progress.endIsKnown;
         if (!media_.start) Land(*progress.start);
         Advance(progress);
     }
@@ -162,7 +163,7 @@ std::optional<VideoEvent> VideoPlayer::NextEvent(const DecoderThread::Progress& 
         if (!std::exchange(media_.hadPicture, true)) return VideoEvent::FirstFrameReady;
         if (media_.playing && !std::exchange(media_.started, true)) return VideoEvent::Started;
         if (std::exchange(media_.seeking, false)) return VideoEvent::FinishedSeeking;
-        if (media_.playing && !looping_ && media_.duration > 0 && Time() + Clock::kTolerance >= media_.duration) {
+        if (media_.playing && !looping_ && media_.endIsKnown && Time() + Clock::kTolerance >= media_.duration) {
             media_.lapStart = 0;
             media_.clock = media_.duration;
             media_.finished = true;
@@ -199,7 +200,7 @@ void VideoPlayer::Advance(const DecoderThread::Progress& progress) {
     media_.buffering = media_.clock >= limit;
     SetRunning(media_.playing && !media_.buffering && !IsCovered());
 
-    if (media_.duration > 0 && Time() + Clock::kTolerance >= media_.duration) {
+    if (media_.endIsKnown && Time() + Clock::kTolerance >= media_.duration) {
         media_.clock = std::max(media_.clock, media_.lapStart + media_.duration);
         if (looping_) media_.lapStart += media_.duration;
     }
@@ -215,7 +216,7 @@ double VideoPlayer::FollowSound(double clock) const {
 
 void VideoPlayer::ShowDuePicture() {
     // The next lap's pictures may be there already, though looping has been turned off since.
-    const double lapEnd = media_.duration > 0 ? media_.lapStart + media_.duration : media_.clock + 1;
+    const double lapEnd = media_.endIsKnown ? media_.lapStart + media_.duration : media_.clock + 1;
     const double due = std::min(media_.clock + kTimeRounding, lapEnd - kTimeRounding);
     std::optional<VideoFrame> latest;
     while (auto picture = media_.decoder->TakePicture(due)) {

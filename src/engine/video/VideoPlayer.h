@@ -102,6 +102,7 @@ private:
         Subtitles subtitles;
         Statistics statistics;
         double duration = 0;
+        bool endIsKnown = false;
         // On the decoder's timeline.
         double clock = 0;
         double lapStart = 0;

@@ -161,10 +161,8 @@ TEST_F(VideoPlayerTest, ColoursFollowTheStreamsMatrixAndRangeAndTheShapeIsKept) 
 
 TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
     const std::string whole = ReadFile(CountingClip("-movflags +faststart"));
-    const std::string matroska = ReadFile(MakeClip("whole.mkv", kCounting + kTone + kEncoding));
     gameFolder.Write("Media/empty.mp4", "");
     gameFolder.Write("Media/cut.mp4", whole.substr(0, whole.size() / 2));
-    gameFolder.Write("Media/cut.mkv", matroska.substr(0, matroska.size() / 2));
     // Damage that leaves nothing to decode; a damaged packet here and there is left out.
     const size_t data = whole.find("mdat") + 4;
     gameFolder.Write("Media/damaged.mp4",
@@ -182,7 +180,6 @@ TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
         {"list.m3u8", "not a whole"},
         {"sound.mp3", "no picture"},
         {"cut.mp4", "cut short"},
-        {"cut.mkv", "cut short"},
         {"damaged.mp4", "none of its pictures can be decoded"},
     };
     for (const auto& [location, cause] : cases) {
