@@ -139,10 +139,13 @@ TEST_F(OddFilesTest, WhatCanBePlayedIsPlayedUprightToItsEnd) {
         }
         player.Close();
     }
-    // The game as a whole, with the largest pictures decoded and drawn.
+    // The game as a whole, with the largest pictures decoded and drawn. The sanitizers' shadow memory and quarantine
+    // would count in it too, so it is held to its bound only in a plain build.
     const std::string peak = PeakMemory();
     ASSERT_FALSE(peak.empty());
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(std::stol(peak.substr(6)), 1 << 20) << peak;
+#endif
 }
 
 }  // namespace
