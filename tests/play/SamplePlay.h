@@ -43,10 +43,20 @@ protected:
     // player closes them; real only where a fixture makes them so.
     void CloseThePopUps() {
         using namespace std::chrono_literals;
+        const auto cardIsUp = [] {
+            return UIExtension::HasUIForm(UIFormId::AchievementReachForm) ||
+                   UIExtension::HasUIForm(UIFormId::FavorLevelUpForm);
+        };
+        const auto cardIsLoading = [] {
+            return UIExtension::IsLoadingUIForm(UIFormId::AchievementReachForm) ||
+                   UIExtension::IsLoadingUIForm(UIFormId::FavorLevelUpForm);
+        };
         for (int card = 0; card < 10; ++card) {
-            // The next card of the queue comes up as the one before it goes.
+            // The next card of the queue comes up as the one before it goes; one still loading (slowly, in a build
+            // with sanitizers) is waited for, as it holds the screen already.
             game->Advance(0.5s);
-            if (!Widgets::TryFindForm("AchievementReachForm") && !Widgets::TryFindForm("FavorLevelUpForm")) return;
+            if (cardIsLoading()) game->WaitUntil([&] { return !cardIsLoading(); }, "the next card to load");
+            if (!cardIsUp()) return;
             game->Key("Escape");
         }
         FAIL() << "the cards do not stop coming";
