@@ -1,6 +1,7 @@
 // Files as editors, packagers and phones write them: fragments, edit lists, shifted tracks, headers that are wrong.
 
 #include "engine/video/VideoTest.h"
+#include "support/Mp4Bytes.h"
 #include "support/TestServer.h"
 
 namespace reelpath {
@@ -28,24 +29,11 @@ protected:
         return odd.first + std::max(0, static_cast<int>(std::floor((time - odd.pictureStart) * 25 + 0.01)));
     }
 
-    // Multiplies the durations that the movie, track and media headers give, leaving the samples as they are.
-    static std::string WithClaimedDuration(std::string file, double factor) {
-        for (const auto& [box, offset] : {std::pair("mvhd", 20), std::pair("tkhd", 24), std::pair("mdhd", 20)}) {
-            for (size_t at = file.find(box); at != file.npos; at = file.find(box, at + 4)) {
-                auto* bytes = reinterpret_cast<std::uint8_t*>(file.data() + at + offset);
-                const std::uint32_t duration = bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-                const auto claimed = static_cast<std::uint32_t>(duration * factor);
-                for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(claimed >> (24 - 8 * i));
-            }
-        }
-        return file;
-    }
-
     std::vector<Odd> MakeOddFiles() {
         const std::string base = CountingClip();
         const std::string whole = ReadFile(base);
-        gameFolder.Write("Media/long-header.mp4", WithClaimedDuration(whole, 3));
-        gameFolder.Write("Media/short-header.mp4", WithClaimedDuration(whole, 0.4));
+        gameFolder.Write("Media/long-header.mp4", mp4::WithClaimedDuration(whole, 3));
+        gameFolder.Write("Media/short-header.mp4", mp4::WithClaimedDuration(whole, 0.4));
         const std::string av = kCounting + kTone;
         return {
             {"fragments.mp4", av + kEncoding + "-movflags frag_keyframe+empty_moov", 2},
