@@ -197,8 +197,10 @@ protected:
     Color ColorAt(Vec2 fromCenter) { return game->Screenshot().At(PixelSize(Vec2(kWindow) / 2.f + fromCenter)); }
     // The counting clip's number, from the picture's middle.
     int Picture() { return static_cast<int>(std::lround((ColorAt({0, 0}).g * 219 - 4) / 3)); }
+    // The number due at a time of the timeline; the last picture stays while the sound goes on.
     static int PictureAt(const Footage& footage, double time) {
-        return footage.first + std::max(0, static_cast<int>(std::floor((time - footage.pictureStart) * 10 + 0.01)));
+        const int shown = static_cast<int>(std::floor((time - footage.pictureStart) * 10 + 0.01));
+        return std::min(69, footage.first + std::max(0, shown));
     }
 
     static std::string SubtitleFolder(Language language) { return language == Language::Japanese ? "JP" : "EN"; }
@@ -302,6 +304,12 @@ const Footage kFootage[] = {
          return s.Make("shifted.mp4", fmt::format("-itsoffset 0.5 -i '{0}' -i '{0}' -map 0:v -map 1:a -c copy", base));
      },
      Timing, 7.5, 0.5},
+    {"sound_after_picture",
+     [](Sources& s) {
+         const std::string& base = s.Counting();
+         return s.Make("delayed.mp4", fmt::format("-i '{0}' -itsoffset 0.5 -i '{0}' -map 0:v -map 1:a -c copy", base));
+     },
+     Timing, 7.5},
     {"edit_between_sync_frames",
      [](Sources& s) { return s.Make("mid-gop.mp4", fmt::format("-ss 0.55 -i '{}' -c copy", s.Counting())); }, Timing,
      6.4, 0, 6},

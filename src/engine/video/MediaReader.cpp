@@ -75,13 +75,17 @@ MediaReader::MediaReader(ByteStream& bytes)
         soundTrack_ = nullptr;
         return;
     }
-    if (const double sound = demuxer_.Duration(*soundTrack_); sound > claimed_ + kSoundPadding) claimed_ = sound;
-    if (soundTrack_->start_time == AV_NOPTS_VALUE) return;
-    const double soundStart = soundTrack_->start_time * av_q2d(soundTrack_->time_base);
-    if (soundStart < origin_ - kReorderDelay) {
-        claimed_ += origin_ - soundStart;
-        origin_ = soundStart;
+    double soundEnd = demuxer_.Duration(*soundTrack_);
+    if (soundTrack_->start_time != AV_NOPTS_VALUE) {
+        const double soundStart = soundTrack_->start_time * av_q2d(soundTrack_->time_base);
+        if (soundStart < origin_ - kReorderDelay) {
+            claimed_ += origin_ - soundStart;
+            origin_ = soundStart;
+        }
+        // A track's own duration runs from its own start, which a delayed sound puts after the picture's.
+        if (soundTrack_->duration > 0) soundEnd += soundStart - origin_;
     }
+    if (soundEnd > claimed_ + kSoundPadding) claimed_ = soundEnd;
 }
 
 void MediaReader::Seek(double time) {

@@ -24,9 +24,10 @@ protected:
         int first = 0;
     };
 
-    // The counting clip's number at a time of the timeline.
+    // The counting clip's number at a time of the timeline; its last picture stays while the sound goes on.
     static int PictureAt(const Odd& odd, double time) {
-        return odd.first + std::max(0, static_cast<int>(std::floor((time - odd.pictureStart) * 25 + 0.01)));
+        return std::min(49,
+                        odd.first + std::max(0, static_cast<int>(std::floor((time - odd.pictureStart) * 25 + 0.01))));
     }
 
     std::vector<Odd> MakeOddFiles() {
@@ -42,6 +43,7 @@ protected:
             {"long-header.mp4", "", 2},
             {"short-header.mp4", "", 2},
             {"shifted.mp4", "-itsoffset 0.5 -i " + base + " -i " + base + " -map 0:v -map 1:a -c copy", 2.5, 0.5},
+            {"delayed.mp4", "-i " + base + " -itsoffset 0.5 -i " + base + " -map 0:v -map 1:a -c copy", 2.5},
             {"mid-gop.mp4", "-ss 0.5 -i " + base + " -c copy", 1.48, 0, 13},
             {"pyramid.mp4", av + "-c:v libx264 -qp 4 -g 10 -bf 3 -b_strategy 0 -x264-params b-pyramid=normal", 2},
             {"far-stamps.mp4", av + kEncoding + "-output_ts_offset 1000", 2},
