@@ -67,7 +67,7 @@ enum class Check {
     Timing,
     // Plays to its end, once, and on, its picture turned by `turn`. Coloured pictures.
     Upright,
-    // Plays on, or fails as a clip that cannot be played does.
+    // Plays at least to `end` and on, or fails as a clip that cannot be played does, with what it has played first.
     PlaysOrFails,
     // Fails: the failure, in the game's language, and the way back.
     Fails,
@@ -168,8 +168,8 @@ protected:
         return !game->IsShown(kFailure);
     }
 
-    // Until the next clip starts, with the failure never shown; gives how far the first clip's time went.
-    double GoesOnToTheNextClip() {
+    // Until the next clip starts or the failure shows; gives how far the first clip's time went.
+    double PlaysOn() {
         double reached = 0;
         game->WaitUntil(
             [&] {
@@ -177,12 +177,15 @@ protected:
                 return game->IsShown(kFailure) || (game->SharedPlayer().HasStarted() &&
                                                    VideoUtility::ClipName(game->SharedPlayer().Location()) == kNext);
             },
-            "the next clip", 20s);
+            "the next clip or the failure", 20s);
+        return reached;
+    }
+    // The first clip ended once and the next began, with no failure.
+    void ExpectTheStoryWentOn() {
         EXPECT_FALSE(game->IsShown(kFailure));
         EXPECT_EQ(Count(VideoEvent::FinishedPlaying), 1);
         EXPECT_EQ(Count(VideoEvent::Failed), 0);
         EXPECT_EQ(log.Take("cut short"), 0);
-        return reached;
     }
 
     void FailsAndLeaves() {
@@ -232,7 +235,8 @@ TEST_P(OddFootage, PlaysAsAPlayerMeetsIt) {
             game->WaitUntil([&] { return landedAt_.has_value(); }, "the seek");
             EXPECT_NEAR(*landedAt_, asked, 0.01);
             EXPECT_EQ(Picture(), PictureAt(footage, game->SharedPlayer().Time()));
-            EXPECT_NEAR(GoesOnToTheNextClip(), footage.end, 0.05);
+            EXPECT_NEAR(PlaysOn(), footage.end, 0.05);
+            ExpectTheStoryWentOn();
             break;
         }
         case Check::Upright: {
@@ -255,15 +259,19 @@ TEST_P(OddFootage, PlaysAsAPlayerMeetsIt) {
             }
             if (footage.turn != Turn::None)
                 KeepScreenshot(game->Screenshot(), fmt::format("play-odd-{}", footage.name));
-            EXPECT_NEAR(GoesOnToTheNextClip(), footage.end, 0.05);
+            EXPECT_NEAR(PlaysOn(), footage.end, 0.05);
+            ExpectTheStoryWentOn();
             break;
         }
         case Check::PlaysOrFails:
             if (StartsOrFails()) {
-                EXPECT_NEAR(GoesOnToTheNextClip(), footage.end, 0.05);
-            } else {
-                FailsAndLeaves();
+                EXPECT_GE(PlaysOn(), footage.end - 0.05);
+                if (!game->IsShown(kFailure)) {
+                    ExpectTheStoryWentOn();
+                    break;
+                }
             }
+            FailsAndLeaves();
             break;
         case Check::Fails:
             ASSERT_FALSE(StartsOrFails());
@@ -322,6 +330,13 @@ const Footage kFootage[] = {
      Timing, 7},
     {"far_time_stamps",
      [](Sources& s) { return s.Make("far.mp4", kCounting + kCountingCodec + "-output_ts_offset 1000"); }, Timing, 7},
+    {"cut_fragments",
+     [](Sources& s) {
+         const std::string whole = ReadFile(s.Make(
+             "whole-fragments.mp4", fmt::format("-i '{}' -c copy -movflags frag_keyframe+empty_moov", s.Counting())));
+         return s.Write("cut.mp4", whole.substr(0, whole.size() * 3 / 5));
+     },
+     PlaysOrFails, 3.5},
     {"sound_without_description",
      [](Sources& s) { return s.Write("no-stsd.mp4", mp4::WithoutSoundDescription(ReadFile(s.Upright()))); }, Upright, 2,
      0, 0, Turn::None, "plays silent, as its sound cannot be played"},

@@ -171,7 +171,8 @@ void MediaReader::FinishLap() {
         const double soundEnd = PcmSeconds(soundUntil_) - lapStart_;
         duration_ = std::max(soundEnd > *readUntil_ + kSoundPadding ? soundEnd : *readUntil_, kSoundPadding);
     }
-    PadSoundTo(LapEnd());
+    // Past a cut no more sound comes: the pictures before it are shown silent where its sound is missing.
+    PadSoundTo(cutShort_ ? lapStart_ + *readUntil_ : LapEnd());
     packets_.push_back({nullptr, lapStart_});
     atEnd_ = true;
 }

@@ -99,20 +99,23 @@ TEST_F(OddTimingTest, ACutFilePlaysWhatItHasThenEndsOnce) {
                                                          {"whole.mkv", ""},
                                                          {"whole.mp4", "-movflags +faststart"}};
     for (const auto& [name, more] : cases) {
-        SCOPED_TRACE(name);
         const std::string whole = ReadFile(MakeClip(name, kCounting + kTone + kEncoding + more));
-        gameFolder.Write("Media/cut", whole.substr(0, whole.size() * 3 / 5));
-        player.Open("cut", true);
-        double reached = 0;
-        for (int i = 0; i < 30; ++i) {
-            game.Advance(0.1s);
-            reached = std::max(reached, player.Time());
+        // Where the cut falls decides which track runs out first.
+        for (const int tenths : {6, 7}) {
+            SCOPED_TRACE(fmt::format("{} cut after {}0%", name, tenths));
+            gameFolder.Write("Media/cut", whole.substr(0, whole.size() * tenths / 10));
+            player.Open("cut", true);
+            double reached = 0;
+            for (int i = 0; i < 30; ++i) {
+                game.Advance(0.1s);
+                reached = std::max(reached, player.Time());
+            }
+            // It may end where its data ends, or tell that it was cut.
+            const auto failures = std::ranges::count(events, Failed);
+            EXPECT_EQ(std::ranges::count(TakeEvents(), FinishedPlaying) + failures, 1);
+            EXPECT_EQ(log.Take("cut short"), failures);
+            EXPECT_GT(reached, 0.5);
         }
-        // It may end where its data ends, or tell that it was cut.
-        const auto failures = std::ranges::count(events, Failed);
-        EXPECT_EQ(std::ranges::count(TakeEvents(), FinishedPlaying) + failures, 1);
-        EXPECT_EQ(log.Take("cut short"), failures);
-        EXPECT_GT(reached, 0.5);
     }
 }
 
