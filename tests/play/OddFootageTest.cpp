@@ -18,6 +18,7 @@ using namespace testing;
 
 constexpr char kFirst[] = "c1_arrival";
 constexpr char kNext[] = "c1_ghost";
+constexpr char kChosen[] = "c1_list";
 constexpr char kFailure[] = "PlayForm:**/Failure";
 constexpr char kReturn[] = "PlayForm:**/btn_Close";
 constexpr PixelSize kWindow{640, 360};
@@ -73,6 +74,9 @@ enum class Check {
     Fails,
     // The subtitle label shows `line`.
     Line,
+    // In the place of the sample's second clip, whose options are due at its eighth second: they come then, and a
+    // choice leads on.
+    Options,
 };
 
 // How the picture is meant to be seen.
@@ -144,7 +148,10 @@ protected:
             std::filesystem::create_symlink(entry.path(), videos_ / entry.path().filename());
         }
         localVideos = videos_.Get();
-        if (footage.make) ReplaceFile(videos_ / fmt::format("{}.mp4", kFirst), ReadFile(footage.make(*sources)));
+        if (footage.make) {
+            const char* replaced = footage.check == Check::Options ? kNext : kFirst;
+            ReplaceFile(videos_ / fmt::format("{}.mp4", replaced), ReadFile(footage.make(*sources)));
+        }
         if (*footage.subtitles) {
             gameFolder.Write(fmt::format("Media/Subtitles/{}/{}.srt", SubtitleFolder(footage.language), kFirst),
                              ConvertWithIconv(footage.subtitles, footage.encoding));
@@ -277,6 +284,14 @@ TEST_P(OddFootage, PlaysAsAPlayerMeetsIt) {
             ASSERT_FALSE(StartsOrFails());
             FailsAndLeaves();
             break;
+        case Check::Options: {
+            game->WaitClip(kNext, 20s);
+            game->WaitShown(kFirstOption, 15s);
+            EXPECT_NEAR(game->SharedPlayer().Time(), 8, 0.05);
+            game->Click(kFirstOption);
+            game->WaitClip(kChosen);
+            break;
+        }
         case Check::Line:
             ASSERT_TRUE(StartsOrFails());
             WaitLine(footage.line);
@@ -306,6 +321,12 @@ const Footage kFootage[] = {
      [](Sources& s) { return s.Write("long.mp4", mp4::WithClaimedDuration(ReadFile(s.Counting()), 3)); }, Timing, 7},
     {"shorter_header",
      [](Sources& s) { return s.Write("short.mp4", mp4::WithClaimedDuration(ReadFile(s.Counting()), 0.4)); }, Timing, 7},
+    {"shorter_header_before_options",
+     [](Sources& s) {
+         const std::string whole = ReadFile(s.Make("ten.mp4", Colours("64x36", 10, 10) + kColoursCodec));
+         return s.Write("ten-short.mp4", mp4::WithClaimedDuration(whole, 0.4));
+     },
+     Options},
     {"picture_after_sound",
      [](Sources& s) {
          const std::string& base = s.Counting();

@@ -149,6 +149,7 @@ void MediaReader::ReadPacket() {
 
     const double end = packet->pts == AV_NOPTS_VALUE ? 0 : picture_.Seconds(packet->pts + packet->duration) - origin_;
     readUntil_ = std::max(readUntil_.value_or(0), end);
+    seenUntil_ = std::max(seenUntil_, *readUntil_);
     PadSoundTo(lapStart_ + *readUntil_ - kInterleave);
     packetBytes_ += packet->size;
     packets_.push_back({std::move(packet), lapStart_});
