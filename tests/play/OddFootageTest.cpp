@@ -72,7 +72,7 @@ enum class Check {
     PlaysOrFails,
     // Fails: the failure, in the game's language, and the way back.
     Fails,
-    // The subtitle label shows `line`.
+    // The subtitle label shows `line`, or nothing while the clip plays on.
     Line,
     // In the place of the sample's second clip, whose options are due at its eighth second: they come then, and a
     // choice leads on.
@@ -294,7 +294,12 @@ TEST_P(OddFootage, PlaysAsAPlayerMeetsIt) {
         }
         case Check::Line:
             ASSERT_TRUE(StartsOrFails());
-            WaitLine(footage.line);
+            // A file that gives no line is skipped: the clip plays on without one.
+            if (*footage.line) {
+                WaitLine(footage.line);
+            } else {
+                game->Advance(1.5s);
+            }
             EXPECT_EQ(game->Text(kLine), footage.line);
             KeepScreenshot(game->Screenshot(), fmt::format("play-odd-{}", footage.name));
             break;
@@ -403,6 +408,8 @@ const Footage kFootage[] = {
     {"windows_1252", nullptr, Line, 0, 0, 0, Turn::None, "", Language::English,
      "1\n00:00:00,000 --> 00:00:09,000\n<i>Café &amp; crème</i> – naïve, 50 €\n", "WINDOWS-1252",
      "Café & crème – naïve, 50 €"},
+    {"not_subtitles", nullptr, Line, 0, 0, 0, Turn::None, "EN/c1_arrival.srt has no cue", Language::English,
+     "This is not a subtitle file.\n", "UTF-8", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddFootage, ValuesIn(kFootage), [](const auto& info) { return info.param.name; });
