@@ -2,12 +2,10 @@
 // sample's first clip and met by a player: it plays to where its data ends and the story goes on, the back key lands
 // where it asks, a turned picture stands upright between bars, subtitles read as written, and what cannot be played
 // is told. The addresses that cannot be had are ClipFailureTest's.
-#include <optional>
-
 #include "engine/system/Window.h"
 #include "media/VideoUtility.h"
+#include "play/FootageSources.h"
 #include "play/SamplePlay.h"
-#include "playtest/Ffmpeg.h"
 #include "playtest/Iconv.h"
 #include "support/Mp4Bytes.h"
 
@@ -15,6 +13,7 @@ namespace reelpath {
 namespace {
 
 using namespace testing;
+using namespace footage;
 
 constexpr char kFirst[] = "c1_arrival";
 constexpr char kNext[] = "c1_ghost";
@@ -22,46 +21,6 @@ constexpr char kChosen[] = "c1_list";
 constexpr char kFailure[] = "PlayForm:**/Failure";
 constexpr char kReturn[] = "PlayForm:**/btn_Close";
 constexpr PixelSize kWindow{640, 360};
-
-// Seventy pictures in seven seconds that tell their number by their brightness, a keyframe each second and B-frames
-// between, over a tone.
-const std::string kCounting =
-    "-f lavfi -i 'color=s=64x36:r=10:d=7,geq=lum=20+3*N:cb=128:cr=128' -f lavfi -i 'sine=f=400:d=7' ";
-const std::string kCountingCodec = "-c:v libx264 -qp 4 -g 10 -bf 2 -sc_threshold 0 -c:a aac ";
-// Red above, blue below and a green corner at the top left, over a tone: whichever way it is shown, one can tell.
-std::string Colours(std::string_view size, int rate, double seconds) {
-    return fmt::format(
-        "-f lavfi -i 'color=red:s={0}:r={1}:d={2},drawbox=y=ih/2:h=ih/2:c=blue:t=fill,"
-        "drawbox=w=iw/4:h=ih/2:c=lime:t=fill' -f lavfi -i 'sine=d={2}' ",
-        size, rate, seconds);
-}
-const std::string kSmall = Colours("64x36", 25, 2);
-// BT.601, which a large picture would not be taken for otherwise.
-const std::string kColoursCodec = "-c:v libx264 -pix_fmt yuv420p -colorspace smpte170m -g 5 -bf 2 -c:a aac ";
-
-// The files of the table, made in one folder for the whole suite; the two plain clips that others are cut or copied
-// from are made once, when a row first asks.
-class Sources {
-public:
-    std::string Make(const std::string& name, const std::string& arguments) const {
-        return MakeWithFfmpeg(folder_ / name, arguments);
-    }
-    std::string Write(const std::string& name, std::string_view bytes) const {
-        ReplaceFile(folder_ / name, bytes);
-        return folder_ / name;
-    }
-    const std::string& Counting() { return Once(counting_, "counting.mp4", kCounting + kCountingCodec); }
-    const std::string& Upright() { return Once(upright_, "upright.mp4", kSmall + kColoursCodec); }
-
-private:
-    const std::string& Once(std::optional<std::string>& made, const std::string& name, const std::string& arguments) {
-        if (!made) made = Make(name, arguments);
-        return *made;
-    }
-
-    TemporaryFolder folder_;
-    std::optional<std::string> counting_, upright_;
-};
 
 enum class Check {
     // Plays to `end`, once, and on into the next clip; the back key lands where it asks. Counting pictures.
@@ -85,7 +44,7 @@ enum class Turn { None, Left, Right, Mirror };
 struct Footage {
     const char* name;
     // Gives the clip to stream, or empty for the sample's own.
-    std::string (*make)(Sources&);
+    std::string (*make)(FootageSources&);
     Check check;
     // Timing: where the data ends, and where its first picture, numbered `first`, is due.
     double end = 2;
@@ -124,11 +83,6 @@ MATCHER_P3(HasHue, r, g, b, "") {
         if (wanted[i] > 0 ? shown[i] < 0.5f : shown[i] > 0.15f) return false;
     }
     return true;
-}
-
-std::string Damaged(std::string bytes) {
-    const size_t media = bytes.find("mdat");
-    return bytes.replace(media + (bytes.size() - media) / 2, 400, 400, '\xFF');
 }
 
 class OddFootage : public SamplePlay, public WithParamInterface<Footage> {
@@ -222,7 +176,7 @@ protected:
     std::optional<double> landedAt_;
 
 private:
-    static inline std::optional<Sources> sources;
+    static inline std::optional<FootageSources> sources;
     TemporaryFolder videos_;
     std::map<VideoEvent, int> events_;
     Subscription watching_;
@@ -312,97 +266,104 @@ TEST_P(OddFootage, PlaysAsAPlayerMeetsIt) {
 using enum Check;
 const Footage kFootage[] = {
     {"fragments",
-     [](Sources& s) {
+     [](FootageSources& s) {
          return s.Make("fragments.mp4", kCounting + kCountingCodec + "-movflags frag_keyframe+empty_moov");
      },
      Timing, 7},
     {"indexed_fragments",
-     [](Sources& s) {
+     [](FootageSources& s) {
          return s.Make("indexed.mp4",
                        kCounting + kCountingCodec + "-movflags frag_keyframe+empty_moov+default_base_moof+global_sidx");
      },
      Timing, 7},
     {"longer_header",
-     [](Sources& s) { return s.Write("long.mp4", mp4::WithClaimedDuration(ReadFile(s.Counting()), 3)); }, Timing, 7},
+     [](FootageSources& s) { return s.Write("long.mp4", mp4::WithClaimedDuration(ReadFile(s.Counting()), 3)); }, Timing,
+     7},
     {"shorter_header",
-     [](Sources& s) { return s.Write("short.mp4", mp4::WithClaimedDuration(ReadFile(s.Counting()), 0.4)); }, Timing, 7},
+     [](FootageSources& s) { return s.Write("short.mp4", mp4::WithClaimedDuration(ReadFile(s.Counting()), 0.4)); },
+     Timing, 7},
     {"shorter_header_before_options",
-     [](Sources& s) {
+     [](FootageSources& s) {
          const std::string whole = ReadFile(s.Make("ten.mp4", Colours("64x36", 10, 10) + kColoursCodec));
          return s.Write("ten-short.mp4", mp4::WithClaimedDuration(whole, 0.4));
      },
      Options},
     {"picture_after_sound",
-     [](Sources& s) {
+     [](FootageSources& s) {
          const std::string& base = s.Counting();
          return s.Make("shifted.mp4", fmt::format("-itsoffset 0.5 -i '{0}' -i '{0}' -map 0:v -map 1:a -c copy", base));
      },
      Timing, 7.5, 0.5},
     {"sound_after_picture",
-     [](Sources& s) {
+     [](FootageSources& s) {
          const std::string& base = s.Counting();
          return s.Make("delayed.mp4", fmt::format("-i '{0}' -itsoffset 0.5 -i '{0}' -map 0:v -map 1:a -c copy", base));
      },
      Timing, 7.5},
     {"edit_between_sync_frames",
-     [](Sources& s) { return s.Make("mid-gop.mp4", fmt::format("-ss 0.55 -i '{}' -c copy", s.Counting())); }, Timing,
-     6.4, 0, 6},
+     [](FootageSources& s) { return s.Make("mid-gop.mp4", fmt::format("-ss 0.55 -i '{}' -c copy", s.Counting())); },
+     Timing, 6.4, 0, 6},
     {"b_frame_pyramid",
-     [](Sources& s) {
+     [](FootageSources& s) {
          return s.Make("pyramid.mp4", kCounting +
                                           "-c:v libx264 -qp 4 -g 10 -bf 3 -b_strategy 0 "
                                           "-x264-params b-pyramid=normal -c:a aac");
      },
      Timing, 7},
     {"far_time_stamps",
-     [](Sources& s) { return s.Make("far.mp4", kCounting + kCountingCodec + "-output_ts_offset 1000"); }, Timing, 7},
+     [](FootageSources& s) { return s.Make("far.mp4", kCounting + kCountingCodec + "-output_ts_offset 1000"); }, Timing,
+     7},
     {"cut_fragments",
-     [](Sources& s) {
+     [](FootageSources& s) {
          const std::string whole = ReadFile(s.Make(
              "whole-fragments.mp4", fmt::format("-i '{}' -c copy -movflags frag_keyframe+empty_moov", s.Counting())));
          return s.Write("cut.mp4", whole.substr(0, whole.size() * 3 / 5));
      },
      PlaysOrFails, 3.5},
     {"sound_without_description",
-     [](Sources& s) { return s.Write("no-stsd.mp4", mp4::WithoutSoundDescription(ReadFile(s.Upright()))); }, Upright, 2,
-     0, 0, Turn::None, "plays silent, as its sound cannot be played"},
+     [](FootageSources& s) { return s.Write("no-stsd.mp4", mp4::WithoutSoundDescription(ReadFile(s.Upright()))); },
+     Upright, 2, 0, 0, Turn::None, "plays silent, as its sound cannot be played"},
     {"unknown_sound_codec",
-     [](Sources& s) { return s.Write("unknown.mp4", mp4::WithUnknownSound(ReadFile(s.Upright()))); }, Upright, 2, 0, 0,
-     Turn::None, "plays silent, as its sound cannot be played"},
+     [](FootageSources& s) { return s.Write("unknown.mp4", mp4::WithUnknownSound(ReadFile(s.Upright()))); }, Upright, 2,
+     0, 0, Turn::None, "plays silent, as its sound cannot be played"},
     {"caption_track",
-     [](Sources& s) {
+     [](FootageSources& s) {
          const std::string cues = s.Write("cues.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
          return s.Make("captions.mp4",
                        fmt::format("{}-i '{}' -map 0 -map 1 -map 2 -c:s mov_text {}", kSmall, cues, kColoursCodec));
      },
      Upright},
     {"second_picture_track",
-     [](Sources& s) {
+     [](FootageSources& s) {
          return s.Make("two-pictures.mp4",
                        kSmall + "-f lavfi -i 'color=yellow:s=32x18:r=25:d=2' -map 0 -map 1 -map 2 " + kColoursCodec);
      },
      Upright},
     {"damaged_packet",
-     [](Sources& s) {
+     [](FootageSources& s) {
          return s.Write("damaged.mp4",
                         Damaged(ReadFile(s.Make("whole.mp4", kSmall + kColoursCodec + "-movflags +faststart"))));
      },
      Upright},
     {"turned_left",
-     [](Sources& s) { return s.Make("left.mp4", fmt::format("-i '{}' -c copy -metadata:s:v rotate=90", s.Upright())); },
+     [](FootageSources& s) {
+         return s.Make("left.mp4", fmt::format("-i '{}' -c copy -metadata:s:v rotate=90", s.Upright()));
+     },
      Upright, 2, 0, 0, Turn::Left},
     {"turned_right",
-     [](Sources& s) {
+     [](FootageSources& s) {
          return s.Make("right.mp4", fmt::format("-i '{}' -c copy -metadata:s:v rotate=270", s.Upright()));
      },
      Upright, 2, 0, 0, Turn::Right},
-    {"mirrored", [](Sources& s) { return s.Write("mirrored.mp4", mp4::Mirrored(ReadFile(s.Upright()), 64)); }, Upright,
-     2, 0, 0, Turn::Mirror},
+    {"mirrored", [](FootageSources& s) { return s.Write("mirrored.mp4", mp4::Mirrored(ReadFile(s.Upright()), 64)); },
+     Upright, 2, 0, 0, Turn::Mirror},
     {"4k",
-     [](Sources& s) { return s.Make("4k.mp4", Colours("3840x2160", 60, 1) + kColoursCodec + "-preset ultrafast"); },
+     [](FootageSources& s) {
+         return s.Make("4k.mp4", Colours("3840x2160", 60, 1) + kColoursCodec + "-preset ultrafast");
+     },
      PlaysOrFails, 1},
-    {"not_media", [](Sources& s) { return s.Write("text.mp4", "no video here"); }, Fails, 0, 0, 0, Turn::None, "",
-     Language::Japanese},
+    {"not_media", [](FootageSources& s) { return s.Write("text.mp4", "no video here"); }, Fails, 0, 0, 0, Turn::None,
+     "", Language::Japanese},
     {"utf16_with_bom", nullptr, Line, 0, 0, 0, Turn::None, "", Language::Japanese,
      "\uFEFF1\r\n00:00:00,000 --> 00:00:09,000\r\n鍵を持って\r\n来たのね！\r\n", "UTF-16LE", "鍵を持って\n来たのね！"},
     {"windows_1252", nullptr, Line, 0, 0, 0, Turn::None, "", Language::English,
