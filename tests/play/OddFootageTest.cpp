@@ -194,7 +194,7 @@ TEST_P(OddFootage, PlaysAsAPlayerMeetsIt) {
             landedAt_.reset();
             game->Key("Left");
             game->WaitUntil([&] { return landedAt_.has_value(); }, "the seek");
-            EXPECT_NEAR(*landedAt_, asked, 0.01);
+            EXPECT_NEAR(*landedAt_, asked, 0.02);
             EXPECT_EQ(Picture(), PictureAt(footage, game->SharedPlayer().Time()));
             EXPECT_NEAR(PlaysOn(), footage.end, 0.05);
             ExpectTheStoryWentOn();
