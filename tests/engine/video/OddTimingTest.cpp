@@ -104,6 +104,82 @@ TEST_F(OddTimingTest, EachPlaysTheSameOverHttps) {
     }
 }
 
+// The sound of a clip taken out by itself, as editors export it: it plays over the picture that was there before.
+TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
+    // The tone pauses from 1 to 1.5 seconds, which shows where a seek has landed in the sound.
+    const std::string before = MakeClip(
+        "before.mp4",
+        kCounting + "-f lavfi -i 'aevalsrc=0.707*sin(2*PI*400*t)*(lt(t\\,1)+gte(t\\,1.5)):s=44100:d=2' " + kEncoding);
+    // An encoder pads its last frame with silence, which a copy of the sound leaves out; a loop plays it.
+    const std::tuple<const char*, const char*, bool> kinds[] = {
+        {"copied.m4a", "-c:a copy", true},
+        {"fragments.m4a", "-c:a aac -movflags frag_keyframe+empty_moov", false},
+        {"lame.mp3", "-c:a libmp3lame", false},
+        {"opus.mka", "-c:a libopus", false}};
+    for (const auto& [name, coding, gapless] : kinds) {
+        MakeClip(name, fmt::format("-i '{}' -vn {}", before, coding));
+        server.ServeFile(name, ReadFile(gameFolder / "Media" / name));
+        for (const std::string& location : {std::string(name), server.Url(name)}) {
+            SCOPED_TRACE(location);
+            // With nothing before it, the screen is black.
+            player.Close();
+            player.Open(location, true);
+            WaitFor(Started);
+            game.Advance(0.5s);
+            EXPECT_NEAR(player.Time(), 0.5, 0.001);
+            EXPECT_GT(loudness.Now(), 0.3);
+            EXPECT_EQ(Picture(), -2);
+
+            player.Open(before, true);
+            player.Seek(1.9);
+            WaitFor(FinishedPlaying);
+            ASSERT_EQ(Picture(), 49);
+            TakeEvents();
+            player.Open(location, true);
+            WaitFor(Started);
+            game.Advance(0.8s);
+            EXPECT_THAT(events, ElementsAre(FirstFrameReady, Started));
+            EXPECT_NEAR(player.Time(), 0.8, 0.001);
+            EXPECT_GT(loudness.Now(), 0.3);
+            game.Advance(1.4s);
+            EXPECT_THAT(TakeEvents(), ElementsAre(FirstFrameReady, Started, FinishedPlaying));
+            EXPECT_NEAR(player.Time(), 2, 0.05);
+            EXPECT_NEAR(player.Duration(), 2, 0.05);
+            EXPECT_LT(loudness.Now(), 0.001);
+            EXPECT_EQ(Picture(), 49);
+
+            for (const double time : {0.33, 1.01, 1.7}) {
+                player.Seek(time);
+                game.Advance(0.3s);
+                EXPECT_THAT(TakeEvents(), ElementsAre(FinishedSeeking)) << time;
+                EXPECT_NEAR(player.Time(), time, 0.001);
+            }
+            player.Seek(1.13);
+            player.Play();
+            game.WaitUntil([&] { return loudness.Now() > 0.3; }, "the tone after its pause");
+            // A fragmented file keeps the encoder's priming of 23 ms before the sound.
+            EXPECT_NEAR(player.Time(), 1.51, 0.025);
+            EXPECT_THAT(TakeEvents(), ElementsAre(FinishedSeeking));
+            player.Seek(1.7);
+            player.SetLooping(true);
+            player.Play();
+            game.Advance(0.2s);
+            loudness.TakeQuietest();
+            game.Advance(1s);
+            // The clock starts on the frame after Play.
+            EXPECT_NEAR(player.Time(), 1.7 + 1.2 - player.Duration(), 0.02);
+            const float quietest = loudness.TakeQuietest();
+            if (gapless) {
+                EXPECT_GT(quietest, 0.3);
+            }
+            player.SetLooping(false);
+            game.Advance(2s);
+            EXPECT_THAT(TakeEvents(), ElementsAre(FinishedSeeking, FinishedPlaying));
+            EXPECT_EQ(Picture(), 49);
+        }
+    }
+}
+
 TEST_F(OddTimingTest, ACutFilePlaysWhatItHasThenEndsOnce) {
     const std::pair<const char*, const char*> cases[] = {{"fragments.mp4", "-movflags frag_keyframe+empty_moov"},
                                                          {"whole.mkv", ""},
