@@ -111,14 +111,25 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
         "before.mp4",
         kCounting + "-f lavfi -i 'aevalsrc=0.707*sin(2*PI*400*t)*(lt(t\\,1)+gte(t\\,1.5)):s=44100:d=2' " + kEncoding);
     // An encoder pads its last frame with silence, which a copy of the sound leaves out; a loop plays it.
-    const std::tuple<const char*, const char*, bool> kinds[] = {
-        {"copied.m4a", "-c:a copy", true},
-        {"fragments.m4a", "-c:a aac -movflags frag_keyframe+empty_moov", false},
-        {"lame.mp3", "-c:a libmp3lame", false},
-        {"opus.mka", "-c:a libopus", false}};
-    for (const auto& [name, coding, gapless] : kinds) {
-        MakeClip(name, fmt::format("-i '{}' -vn {}", before, coding));
-        server.ServeFile(name, ReadFile(gameFolder / "Media" / name));
+    const struct {
+        const char* name;
+        const char* arguments;
+        bool gapless;
+        // The picture track is of a kind that nothing decodes, which the log tells once.
+        bool unknownPicture = false;
+    } kinds[] = {{"copied.m4a", "-vn -c:a copy", true},
+                 {"fragments.m4a", "-vn -c:a aac -movflags frag_keyframe+empty_moov", false},
+                 {"lame.mp3", "-vn -c:a libmp3lame", false},
+                 {"opus.mka", "-vn -c:a libopus", false},
+                 {"unknown-picture.mp4", "-c copy", true, true}};
+    for (const auto& [name, arguments, gapless, unknownPicture] : kinds) {
+        std::string file = ReadFile(MakeClip(name, fmt::format("-i '{}' {}", before, arguments)));
+        if (unknownPicture) {
+            const size_t description = file.find("stsd");
+            file.replace(file.find("avc1", description), 4, "zzzz").replace(file.find("avcC", description), 4, "skip");
+            gameFolder.Write(fmt::format("Media/{}", name), file);
+        }
+        server.ServeFile(name, file);
         for (const std::string& location : {std::string(name), server.Url(name)}) {
             SCOPED_TRACE(location);
             // With nothing before it, the screen is black.
@@ -176,6 +187,7 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
             game.Advance(2s);
             EXPECT_THAT(TakeEvents(), ElementsAre(FinishedSeeking, FinishedPlaying));
             EXPECT_EQ(Picture(), 49);
+            EXPECT_EQ(log.Take("plays its sound alone, as its picture cannot be played"), unknownPicture ? 2 : 0);
         }
     }
 }
