@@ -1,5 +1,6 @@
 // Files as editors, packagers and phones write them: fragments, edit lists, shifted tracks, headers that are wrong.
 
+#include "engine/system/FileStream.h"
 #include "engine/video/VideoTest.h"
 #include "support/TestServer.h"
 
@@ -190,6 +191,22 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
             EXPECT_EQ(log.Take("plays its sound alone, as its picture cannot be played"), unknownPicture ? 2 : 0);
         }
     }
+}
+
+// With no pictures to pace it, the reading of a long sound keeps only a little ahead of where the player is.
+TEST_F(OddTimingTest, SoundAloneIsReadOnlyALittleAheadOfThePlayer) {
+    const Path file = MakeClip("long.m4a", "-f lavfi -i 'sine=d=60' -c:a aac");
+    DecoderThread decoder(std::make_shared<FileStream>(file), false);
+    const auto readyUntil = [&](double playedTo) {
+        decoder.PlayedTo(playedTo);
+        game.WaitUntil([&] { return decoder.GetProgress().start && !decoder.IsBusy(); }, "the decoder to rest");
+        return decoder.GetProgress().readyUntil;
+    };
+    EXPECT_THAT(readyUntil(0), testing::AllOf(testing::Ge(2), testing::Le(2.5)));
+    EXPECT_THAT(readyUntil(30), testing::AllOf(testing::Ge(32), testing::Le(32.5)));
+    decoder.Seek(50);
+    EXPECT_THAT(readyUntil(50), testing::AllOf(testing::Ge(52), testing::Le(52.5)));
+    EXPECT_GE(readyUntil(59), 59.9);
 }
 
 TEST_F(OddTimingTest, ACutFilePlaysWhatItHasThenEndsOnce) {
