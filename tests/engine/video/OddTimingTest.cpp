@@ -111,7 +111,7 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
     const std::string before = MakeClip(
         "before.mp4",
         kCounting + "-f lavfi -i 'aevalsrc=0.707*sin(2*PI*400*t)*(lt(t\\,1)+gte(t\\,1.5)):s=44100:d=2' " + kEncoding);
-    // An encoder pads its last frame with silence, which a copy of the sound leaves out; a loop plays it.
+    // An encoder pads its last frame with silence, which only a copy of the sound leaves out; a loop plays it.
     const struct {
         const char* name;
         const char* arguments;
@@ -122,6 +122,9 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
                  {"fragments.m4a", "-vn -c:a aac -movflags frag_keyframe+empty_moov", false},
                  {"lame.mp3", "-vn -c:a libmp3lame", false},
                  {"opus.mka", "-vn -c:a libopus", false},
+                 {"vorbis.ogg", "-vn -c:a libvorbis", false},
+                 {"pcm.wav", "-vn -c:a pcm_s16le", false},
+                 {"lossless.flac", "-vn -c:a flac", false},
                  {"unknown-picture.mp4", "-c copy", true, true}};
     for (const auto& [name, arguments, gapless, unknownPicture] : kinds) {
         std::string file = ReadFile(MakeClip(name, fmt::format("-i '{}' {}", before, arguments)));
