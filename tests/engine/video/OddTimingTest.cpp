@@ -125,6 +125,11 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
                  {"vorbis.ogg", "-vn -c:a libvorbis", false},
                  {"pcm.wav", "-vn -c:a pcm_s16le", false},
                  {"lossless.flac", "-vn -c:a flac", false},
+                 // Cover art is no picture of the clip.
+                 {"cover.m4a",
+                  "-f lavfi -i 'color=red:s=64x36:d=0.04' -map 0:a -map 1:v -c:a copy -c:v mjpeg "
+                  "-disposition:v attached_pic",
+                  true},
                  {"unknown-picture.mp4", "-c copy", true, true}};
     for (const auto& [name, arguments, gapless, unknownPicture] : kinds) {
         std::string file = ReadFile(MakeClip(name, fmt::format("-i '{}' {}", before, arguments)));
