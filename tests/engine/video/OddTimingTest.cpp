@@ -1,5 +1,7 @@
 // Files as editors, packagers and phones write them: fragments, edit lists, shifted tracks, headers that are wrong.
 
+#include <thread>
+
 #include "engine/system/FileStream.h"
 #include "engine/video/VideoTest.h"
 #include "support/TestServer.h"
@@ -116,7 +118,7 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
         const char* name;
         const char* arguments;
         bool gapless;
-        // The picture track is of a kind that nothing decodes, which the log tells once.
+        // The picture track is of a kind that nothing decodes, which the log tells once for each opening.
         bool unknownPicture = false;
     } kinds[] = {{"copied.m4a", "-vn -c:a copy", true},
                  {"fragments.m4a", "-vn -c:a aac -movflags frag_keyframe+empty_moov", false},
@@ -207,7 +209,9 @@ TEST_F(OddTimingTest, SoundAloneIsReadOnlyALittleAheadOfThePlayer) {
     DecoderThread decoder(std::make_shared<FileStream>(file), false);
     const auto readyUntil = [&](double playedTo) {
         decoder.PlayedTo(playedTo);
-        game.WaitUntil([&] { return decoder.GetProgress().start && !decoder.IsBusy(); }, "the decoder to rest");
+        // No player tells the game clock to wait for this decoder, so it is waited for in real time.
+        for (int i = 0; i < 2000 && (!decoder.GetProgress().start || decoder.IsBusy()); ++i)
+            std::this_thread::sleep_for(10ms);
         return decoder.GetProgress().readyUntil;
     };
     EXPECT_THAT(readyUntil(0), testing::AllOf(testing::Ge(2), testing::Le(2.5)));
