@@ -124,6 +124,7 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
                  {"fragments.m4a", "-vn -c:a aac -movflags frag_keyframe+empty_moov", false},
                  {"lame.mp3", "-vn -c:a libmp3lame", false},
                  {"opus.mka", "-vn -c:a libopus", false},
+                 {"far-stamps.mka", "-vn -c:a libopus -output_ts_offset 1000", false},
                  {"vorbis.ogg", "-vn -c:a libvorbis", false},
                  {"pcm.wav", "-vn -c:a pcm_s16le", false},
                  {"lossless.flac", "-vn -c:a flac", false},
