@@ -84,6 +84,10 @@ const AVStream* Demuxer::Select(AVMediaType kind) {
     return chosen;
 }
 
+void Demuxer::Drop(const AVStream& track) {
+    format_->streams[track.index]->discard = AVDISCARD_ALL;
+}
+
 double Demuxer::Duration(const AVStream& track) const {
     if (track.duration > 0) return track.duration * av_q2d(track.time_base);
     return format_->duration > 0 ? static_cast<double>(format_->duration) / AV_TIME_BASE : 0;

@@ -68,6 +68,8 @@ MediaReader::MediaReader(ByteStream& bytes)
         if (pictureTrack_) picture_.emplace(*pictureTrack_, DecoderThreads());
     } catch (const Error& failure) {
         pictureFailure = failure.what();
+        // Its packets would only be read to be skipped.
+        demuxer_.Drop(*pictureTrack_);
         pictureTrack_ = nullptr;
     }
     try {
