@@ -97,11 +97,11 @@ protected:
 
     void SetUp() override {
         const Footage& footage = GetParam();
-        const Path built = localVideos;
+        const Path built = videosFolder;
         for (const auto& entry : std::filesystem::directory_iterator(built)) {
             std::filesystem::create_symlink(entry.path(), videos_ / entry.path().filename());
         }
-        localVideos = videos_.Get();
+        videosFolder = videos_.Get();
         if (footage.make) {
             const char* replaced = footage.check == Check::Options ? kNext : kFirst;
             ReplaceFile(videos_ / fmt::format("{}.mp4", replaced), ReadFile(footage.make(*sources)));

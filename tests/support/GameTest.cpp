@@ -47,7 +47,7 @@ UnstartedGameTest::UnstartedGameTest()
 }
 
 void UnstartedGameTest::UseLocalServer() {
-    localServer.emplace(gameFolder.Get(), dataFolder.Get(), localVideos);
+    localServer.emplace(gameFolder.Get(), dataFolder.Get(), videosFolder);
     options.server = localServer->Url();
     options.engine.http.caFile = localServer->CertificateFile();
 }

@@ -97,8 +97,8 @@ protected:
     GameFolder gameFolder;
     TemporaryFolder dataFolder;
     std::optional<LocalServer> localServer;
-    // The clips that the local server streams; a test may point it at a folder of its own before the start.
-    Path localVideos = Path(REELPATH_GAME_DIR) / "../videos";
+    // The clips that the local server streams; a test may point it at a folder with clips of its own.
+    Path videosFolder = Path(REELPATH_GAME_DIR) / "../videos";
     Options options;
     std::optional<Game> program;
     std::optional<Driver> game;

@@ -9,6 +9,8 @@ namespace reelpath {
 namespace {
 
 constexpr size_t kPicturesAhead = 4;
+// Sound alone is decoded this far ahead of the player's clock, which bounds what the thread and the mixer hold.
+constexpr double kSoundAhead = 2;
 
 }  // namespace
 
@@ -61,9 +63,10 @@ void DecoderThread::Run() {
     MediaReader reader(*bytes_);
     double start = 0;
     std::unique_lock lock(mutex_);
+    soundAlone_ = !reader.HasPicture();
     while (!aborted_) {
         const std::optional<double> seekTo = std::exchange(seekTo_, std::nullopt);
-        const bool wantsPicture = pictures_.size() < kPicturesAhead;
+        const bool wantsMore = WantsMore();
         const bool looping = looping_;
         idle_ = true;  // unless Wake is called meanwhile, or there was work
         working_ = true;
@@ -72,7 +75,7 @@ void DecoderThread::Run() {
             start = reader.HasReadTheEnd() ? std::min(*seekTo, reader.Duration()) : *seekTo;
             reader.Seek(start);
         }
-        const bool worked = reader.Step(wantsPicture, looping);
+        const bool worked = reader.Step(wantsMore, looping);
         lock.lock();
 
         if (!seekTo_) Publish(reader, start);
@@ -91,17 +94,27 @@ void DecoderThread::Publish(MediaReader& reader, double start) {
     const Pcm sound = reader.TakeSound();
     sound_.insert(sound_.end(), sound.begin(), sound.end());
     soundSeconds_ += PcmSeconds(sound.size());
+    // Sound alone is ready with its first sound, or at once when a seek lands on the end.
+    if (soundAlone_ && reader.HasDecodedSound() && (!sound.empty() || reader.IsDrained())) progress_.start = start;
 
     progress_.duration = reader.Duration();
     progress_.warning = reader.Warning();
     progress_.endIsKnown = reader.HasReadTheEnd();
     if (reader.IsDrained()) {
-        if (!progress_.start) throw Error("none of its pictures can be decoded");
+        if (!progress_.start) throw Error("none of its {} can be decoded", soundAlone_ ? "sound" : "pictures");
         progress_.readyUntil = reader.LapEnd();
     } else {
-        const double ready = reader.HasSound() ? std::min(picturesUntil_, start + soundSeconds_) : picturesUntil_;
+        const double soundUntil = start + soundSeconds_;
+        const double ready = soundAlone_         ? soundUntil
+                             : reader.HasSound() ? std::min(picturesUntil_, soundUntil)
+                                                 : picturesUntil_;
         progress_.readyUntil = std::max(progress_.readyUntil, ready);
     }
+}
+
+bool DecoderThread::WantsMore() const {
+    if (!soundAlone_) return pictures_.size() < kPicturesAhead;
+    return soundFrom_ + soundSeconds_ < playedTo_ + kSoundAhead;
 }
 
 void DecoderThread::Wake() {
@@ -125,6 +138,7 @@ void DecoderThread::SetLooping(bool looping) {
 void DecoderThread::Seek(double time) {
     const std::scoped_lock lock(mutex_);
     seekTo_ = time;
+    soundFrom_ = playedTo_ = time;
     progress_.start.reset();
     progress_.readyUntil = picturesUntil_ = soundSeconds_ = 0;
     pictures_.clear();
@@ -149,6 +163,13 @@ std::optional<VideoFrame> DecoderThread::TakePicture(double time) {
 Pcm DecoderThread::TakeSound() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(sound_, {});
+}
+
+void DecoderThread::PlayedTo(double time) {
+    const std::scoped_lock lock(mutex_);
+    playedTo_ = time;
+    // Pictures wake the thread as they are taken.
+    if (soundAlone_ && WantsMore()) Wake();
 }
 
 bool DecoderThread::IsBusy() const {

@@ -1,4 +1,5 @@
-// Runs a MediaReader on a thread of its own, a few pictures ahead of the player. No call but the destructor waits.
+// Runs a MediaReader on a thread of its own, a few pictures ahead of the player, or for sound alone a few seconds. No
+// call but the destructor waits.
 #pragma once
 
 #include <condition_variable>
@@ -22,7 +23,8 @@ public:
         // 0 while unknown. Until the end has been read, it is only what the header claims.
         double duration = 0;
         bool endIsKnown = false;
-        // Where the timeline began: 0, or the place of the last seek. None until its first picture is there.
+        // Where the timeline began: 0, or the place of the last seek. None until its first picture is there, or for
+        // sound alone its first sound.
         std::optional<double> start;
         // The time up to which pictures and sound are there.
         double readyUntil = 0;
@@ -47,6 +49,8 @@ public:
     // The oldest picture, unless it is later than `time`.
     std::optional<VideoFrame> TakePicture(double time);
     Pcm TakeSound();
+    // Where the player's clock stands, which paces the reading of sound alone.
+    void PlayedTo(double time);
 
     // It has work that the player will soon need. Unless it is reading from the network, that work surely ends.
     bool IsBusy() const;
@@ -59,6 +63,8 @@ private:
     // Hands the reader's output over; the lock is held.
     void Publish(MediaReader& reader, double start);
     void Wake();
+    // The lock is held.
+    bool WantsMore() const;
 
     std::unique_ptr<WatchedStream> bytes_;
 
@@ -74,6 +80,11 @@ private:
     Pcm sound_;
     double picturesUntil_ = 0;
     double soundSeconds_ = 0;
+    // Set once the file is open.
+    bool soundAlone_ = false;
+    // On the timeline: where the sound that has been handed over begins, and where the player has got to.
+    double soundFrom_ = 0;
+    double playedTo_ = 0;
 
     std::thread thread_;
 };

@@ -8,7 +8,7 @@ namespace {
 constexpr int kBufferSize = 64 * 1024;
 
 // Containers that hold their own data. Playlists and the like are not among them.
-constexpr const char* kFormats = "mov,matroska,mp3";
+constexpr const char* kFormats = "mov,matroska,mp3,ogg,wav,flac";
 
 int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
     return AVERROR(EPERM);
@@ -31,7 +31,7 @@ Demuxer::Demuxer(ByteStream& bytes) : bytes_(bytes) {
     // The headers of these formats tell enough, so the slow look into the first packets is left out.
     const int result = avformat_open_input(&format, "", nullptr, nullptr);
     format_.reset(format);
-    Check(result, "it is not a whole MP4, Matroska or MP3 file");
+    Check(result, "it is not a whole MP4, Matroska, MP3, Ogg, WAV or FLAC file");
     for (unsigned i = 0; i < format->nb_streams; ++i) format->streams[i]->discard = AVDISCARD_ALL;
 }
 
@@ -82,6 +82,10 @@ const AVStream* Demuxer::Select(AVMediaType kind) {
     }
     if (chosen) chosen->discard = AVDISCARD_DEFAULT;
     return chosen;
+}
+
+void Demuxer::Drop(const AVStream& track) {
+    format_->streams[track.index]->discard = AVDISCARD_ALL;
 }
 
 double Demuxer::Duration(const AVStream& track) const {

@@ -15,6 +15,8 @@ public:
 
     // The main track of a kind, or null. Only selected tracks are read.
     const AVStream* Select(AVMediaType kind);
+    // Reads that track no more.
+    void Drop(const AVStream& track);
 
     // In seconds, as the header claims; 0 when the file does not say.
     double Duration(const AVStream& track) const;

@@ -33,12 +33,6 @@ constexpr double kTimeRounding = 0.001;
 // Silence is held in memory, so a time stamp that leaps further is taken for damage.
 constexpr double kLongestGap = 600;
 
-const AVStream& PictureTrack(Demuxer& demuxer) {
-    const AVStream* track = demuxer.Select(AVMEDIA_TYPE_VIDEO);
-    if (!track) throw Error("it holds no picture");
-    return *track;
-}
-
 // Each further thread holds another picture in memory and delays the first one.
 int DecoderThreads() {
     return std::clamp<int>(std::thread::hardware_concurrency() / 2, 1, 2);
@@ -54,27 +48,50 @@ std::int64_t Samples(double seconds) {
     return std::llround(seconds * kSampleRate);
 }
 
+// Where a packet ends in its track's seconds; 0 when it tells no time.
+double End(const AVPacket& packet, const AVStream& track) {
+    return packet.pts == AV_NOPTS_VALUE ? 0 : (packet.pts + packet.duration) * av_q2d(track.time_base);
+}
+
 }  // namespace
 
 MediaReader::MediaReader(ByteStream& bytes)
     : bytes_(bytes),
       demuxer_(bytes),
-      pictureTrack_(PictureTrack(demuxer_)),
+      pictureTrack_(demuxer_.Select(AVMEDIA_TYPE_VIDEO)),
       soundTrack_(demuxer_.Select(AVMEDIA_TYPE_AUDIO)),
-      picture_(pictureTrack_, DecoderThreads()),
-      converter_(nullptr, sws_freeContext),
-      origin_(pictureTrack_.start_time == AV_NOPTS_VALUE ? 0 : picture_.Seconds(pictureTrack_.start_time)),
-      originIsKnown_(pictureTrack_.start_time != AV_NOPTS_VALUE),
-      claimed_(demuxer_.Duration(pictureTrack_)) {
-    if (!soundTrack_) return;
+      converter_(nullptr, sws_freeContext) {
+    // Either track is worth having without the other.
+    std::optional<std::string> pictureFailure;
+    std::optional<std::string> soundFailure;
     try {
-        sound_.emplace(*soundTrack_);
+        if (pictureTrack_) picture_.emplace(*pictureTrack_, DecoderThreads());
     } catch (const Error& failure) {
-        // The picture is worth having without its sound.
-        warning_ = fmt::format("plays silent, as its sound cannot be played: {}", failure.what());
-        soundTrack_ = nullptr;
-        return;
+        pictureFailure = failure.what();
+        // Its packets would only be read to be skipped.
+        demuxer_.Drop(*pictureTrack_);
+        pictureTrack_ = nullptr;
     }
+    try {
+        if (soundTrack_) sound_.emplace(*soundTrack_);
+    } catch (const Error& failure) {
+        soundFailure = failure.what();
+        soundTrack_ = nullptr;
+    }
+    if (!picture_ && !sound_) {
+        if (pictureFailure) throw Error("{}", *pictureFailure);
+        if (soundFailure) throw Error("it holds no picture, and its sound cannot be played: {}", *soundFailure);
+        throw Error("it holds neither picture nor sound");
+    }
+    if (soundFailure) warning_ = fmt::format("plays silent, as its sound cannot be played: {}", *soundFailure);
+    if (pictureFailure)
+        warning_ = fmt::format("plays its sound alone, as its picture cannot be played: {}", *pictureFailure);
+
+    const AVStream& main = MainTrack();
+    originIsKnown_ = main.start_time != AV_NOPTS_VALUE;
+    origin_ = originIsKnown_ ? main.start_time * av_q2d(main.time_base) : 0;
+    claimed_ = demuxer_.Duration(main);
+    if (!picture_ || !sound_) return;
     double soundEnd = demuxer_.Duration(*soundTrack_);
     if (soundTrack_->start_time != AV_NOPTS_VALUE) {
         const double soundStart = soundTrack_->start_time * av_q2d(soundTrack_->time_base);
@@ -90,7 +107,7 @@ MediaReader::MediaReader(ByteStream& bytes)
 
 void MediaReader::Seek(double time) {
     StartReadingAt(time);
-    picture_.Reset();
+    if (picture_) picture_->Reset();
     packets_.clear();
     packetBytes_ = 0;
     lapStart_ = 0;
@@ -108,21 +125,25 @@ void MediaReader::StartReadingAt(double time) {
         LearnOrigin(*packet);
     }
     originIsKnown_ = true;
-    const double margin = time > 0 ? kSeekMargin : 0;
-    demuxer_.Seek(pictureTrack_, std::llround((origin_ + time - margin) / av_q2d(pictureTrack_.time_base)));
+    // Sound alone goes back a little too, to start its decoder, but not before the start: an index without an entry
+    // there refuses the seek.
+    const double from = picture_ ? time - (time > 0 ? kSeekMargin : 0) : std::max(time - kSeekMargin, 0.0);
+    demuxer_.Seek(MainTrack(), std::llround((origin_ + from) / av_q2d(MainTrack().time_base)));
     if (sound_) sound_->Reset();
     soundFlows_ = false;
     readUntil_.reset();
     atEnd_ = cutShort_ = false;
 }
 
-bool MediaReader::Step(bool wantsPicture, bool looping) {
+bool MediaReader::Step(bool wantsMore, bool looping) {
     if (cutShort_ && packets_.empty()) throw Error("it is cut short");
-    if (wantsPicture && !packets_.empty()) {
+    // For sound alone, the queue holds only the ends of laps.
+    if ((wantsMore || !picture_) && !packets_.empty()) {
         DecodePacket();
         return true;
     }
-    if (!wantsPicture && !WantsToReadAhead()) return false;
+    // With no pictures to pace it, reading follows the player's want of sound alone.
+    if (!wantsMore && (!picture_ || !WantsToReadAhead())) return false;
     if (atEnd_) {
         if (!looping) return false;
         lapStart_ += duration_;
@@ -144,10 +165,13 @@ void MediaReader::ReadPacket() {
     PacketPtr packet = demuxer_.Read();
     if (!packet) return FinishLap();
     if (!originIsKnown_) LearnOrigin(*packet);
-    if (soundTrack_ && packet->stream_index == soundTrack_->index) return DecodeSound(packet.get());
-    if (packet->stream_index != pictureTrack_.index) return;
+    if (soundTrack_ && packet->stream_index == soundTrack_->index) {
+        if (!picture_) readUntil_ = std::max(readUntil_.value_or(0), End(*packet, *soundTrack_) - origin_);
+        return DecodeSound(packet.get());
+    }
+    if (!picture_ || packet->stream_index != pictureTrack_->index) return;
 
-    const double end = packet->pts == AV_NOPTS_VALUE ? 0 : picture_.Seconds(packet->pts + packet->duration) - origin_;
+    const double end = End(*packet, *pictureTrack_) - origin_;
     readUntil_ = std::max(readUntil_.value_or(0), end);
     seenUntil_ = std::max(seenUntil_, *readUntil_);
     PadSoundTo(lapStart_ + *readUntil_ - kInterleave);
@@ -158,8 +182,9 @@ void MediaReader::ReadPacket() {
 // Fragments and Matroska headers tell no start, so the timeline begins with the first packet's time.
 void MediaReader::LearnOrigin(const AVPacket& packet) {
     const bool isSound = soundTrack_ && packet.stream_index == soundTrack_->index;
-    if (packet.pts == AV_NOPTS_VALUE || (packet.stream_index != pictureTrack_.index && !isSound)) return;
-    origin_ = packet.pts * av_q2d((isSound ? *soundTrack_ : pictureTrack_).time_base);
+    const bool isPicture = pictureTrack_ && packet.stream_index == pictureTrack_->index;
+    if (packet.pts == AV_NOPTS_VALUE || (!isPicture && !isSound)) return;
+    origin_ = packet.pts * av_q2d((isSound ? *soundTrack_ : *pictureTrack_).time_base);
     originIsKnown_ = true;
 }
 
@@ -167,10 +192,15 @@ void MediaReader::FinishLap() {
     if (sound_) DecodeSound(nullptr);
     if (!readUntil_) throw Error("it is cut short");
     // What came before the cut is played first.
-    cutShort_ = demuxer_.IsCutShort(pictureTrack_) || (soundTrack_ && demuxer_.IsCutShort(*soundTrack_));
+    cutShort_ =
+        (pictureTrack_ && demuxer_.IsCutShort(*pictureTrack_)) || (soundTrack_ && demuxer_.IsCutShort(*soundTrack_));
     if (duration_ == 0 && !cutShort_) {
         const double soundEnd = PcmSeconds(soundUntil_) - lapStart_;
-        duration_ = std::max(soundEnd > *readUntil_ + kSoundPadding ? soundEnd : *readUntil_, kSoundPadding);
+        // Sound alone ends where its packets do, which a seek past that end does not move.
+        const double end = !picture_                                ? (*readUntil_ > 0 ? *readUntil_ : soundEnd)
+                           : soundEnd > *readUntil_ + kSoundPadding ? soundEnd
+                                                                    : *readUntil_;
+        duration_ = std::max(end, kSoundPadding);
     }
     // Past a cut no more sound comes: the pictures before it are shown silent where its sound is missing.
     PadSoundTo(cutShort_ ? lapStart_ + *readUntil_ : LapEnd());
@@ -183,8 +213,8 @@ void MediaReader::DecodePacket() {
     packets_.pop_front();
     std::vector<FramePtr> frames;
     try {
-        picture_.Send(packet.data.get());
-        while (FramePtr frame = picture_.Receive()) frames.push_back(std::move(frame));
+        if (picture_) picture_->Send(packet.data.get());
+        while (FramePtr frame = picture_ ? picture_->Receive() : nullptr) frames.push_back(std::move(frame));
     } catch (const Error&) {
         // A damaged packet is left out, and the decoder hides the gap in the pictures that refer to it. Should no
         // picture ever come, the end of the file tells.
@@ -194,15 +224,15 @@ void MediaReader::DecodePacket() {
         packetBytes_ -= packet.data->size;
         return;
     }
-    picture_.Reset();
+    if (picture_) picture_->Reset();
     if (candidate_) pictures_.push_back(*std::exchange(candidate_, std::nullopt));
     target_.reset();
 }
 
 void MediaReader::AddPicture(FramePtr frame, double lapStart) {
     if (frame->best_effort_timestamp == AV_NOPTS_VALUE) throw Error("its pictures have no times");
-    const double time = lapStart + picture_.Seconds(frame->best_effort_timestamp) - origin_;
-    if (pictureTrack_.sample_aspect_ratio.num > 0) frame->sample_aspect_ratio = pictureTrack_.sample_aspect_ratio;
+    const double time = lapStart + picture_->Seconds(frame->best_effort_timestamp) - origin_;
+    if (pictureTrack_->sample_aspect_ratio.num > 0) frame->sample_aspect_ratio = pictureTrack_->sample_aspect_ratio;
     ShowTurned(*frame);
     VideoFrame picture{time, ToPlanes(std::move(frame))};
     if (target_ && time <= *target_ + kTimeRounding) {
@@ -217,7 +247,7 @@ void MediaReader::AddPicture(FramePtr frame, double lapStart) {
 
 // The container's turn and mirror go with each picture to where it is drawn.
 void MediaReader::ShowTurned(AVFrame& frame) const {
-    const std::uint8_t* matrix = av_stream_get_side_data(&pictureTrack_, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    const std::uint8_t* matrix = av_stream_get_side_data(pictureTrack_, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
     if (!matrix || av_frame_get_side_data(&frame, AV_FRAME_DATA_DISPLAYMATRIX)) return;
     if (AVFrameSideData* side = av_frame_new_side_data(&frame, AV_FRAME_DATA_DISPLAYMATRIX, 9 * sizeof(std::int32_t)))
         std::memcpy(side->data, matrix, side->size);
@@ -253,6 +283,7 @@ void MediaReader::DecodeSound(const AVPacket* packet) {
         samples_.insert(samples_.end(), samples.begin() + first, samples.begin() + first + taken);
         soundUntil_ += taken;
         soundFlows_ |= taken > 0;
+        soundCame_ |= taken > 0;
     });
 }
 
@@ -260,6 +291,8 @@ void MediaReader::DecodeSound(const AVPacket* packet) {
 // been read, the header's duration tells where to cut, as long as the picture has not been found to go on past it.
 double MediaReader::SoundEnd() const {
     if (duration_ > 0) return LapEnd();
+    // Sound alone is the whole clip: nothing tells where padding would begin.
+    if (!picture_) return std::numeric_limits<double>::infinity();
     const bool claimHolds = claimed_ > 0 && readUntil_.value_or(0) <= claimed_ + kSoundPadding;
     return claimHolds ? lapStart_ + claimed_ : std::numeric_limits<double>::infinity();
 }

@@ -1,5 +1,5 @@
-// Reads and decodes one video, a small step at a time, into pictures and unbroken sound on one timeline.
-// It belongs to one thread. Failures throw an Error.
+// Reads and decodes one video, a small step at a time, into pictures and unbroken sound on one timeline. A file of
+// sound alone gives no pictures. It belongs to one thread. Failures throw an Error.
 #pragma once
 
 #include <algorithm>
@@ -19,7 +19,10 @@ class MediaReader {
 public:
     explicit MediaReader(ByteStream& bytes);
 
+    bool HasPicture() const { return picture_.has_value(); }
     bool HasSound() const { return sound_.has_value(); }
+    // Some sound has been decoded, so a file of sound alone is not wholly undecodable.
+    bool HasDecodedSound() const { return soundCame_; }
     // What the player should hear of though the video plays on, such as sound that cannot be decoded.
     const std::optional<std::string>& Warning() const { return warning_; }
     // Of one lap: until the end has been read, what the header claims or, once the picture has been read past that,
@@ -30,8 +33,9 @@ public:
     // Starts the timeline anew. The first picture to come is the one that shows at `time`; the sound begins just there.
     void Seek(double time);
 
-    // Does one piece of work; false when there is none. With `looping`, the end leads on to another lap.
-    bool Step(bool wantsPicture, bool looping);
+    // Does one piece of work; false when there is none. `wantsMore` tells that the player is short of pictures or,
+    // for sound alone, of sound; then reading goes on. With `looping`, the end leads on to another lap.
+    bool Step(bool wantsMore, bool looping);
 
     // Every picture up to the end of the last lap has come out.
     bool IsDrained() const { return atEnd_ && packets_.empty() && !cutShort_; }
@@ -47,6 +51,8 @@ private:
         double lapStart;
     };
 
+    // The track whose time stamps the timeline follows and seeks go by.
+    const AVStream& MainTrack() const { return pictureTrack_ ? *pictureTrack_ : *soundTrack_; }
     void StartReadingAt(double time);
     bool WantsToReadAhead() const;
     void ReadPacket();
@@ -62,9 +68,10 @@ private:
 
     ByteStream& bytes_;
     Demuxer demuxer_;
-    const AVStream& pictureTrack_;
+    // Either may be null, but not both.
+    const AVStream* pictureTrack_;
     const AVStream* soundTrack_;
-    Codec picture_;
+    std::optional<Codec> picture_;
     std::optional<SoundDecoder> sound_;
     std::optional<std::string> warning_;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> converter_;
@@ -93,6 +100,7 @@ private:
     std::int64_t soundUntil_ = 0;  // in samples
     // The first sound after a jump is cut to the very sample; what follows is joined on.
     bool soundFlows_ = false;
+    bool soundCame_ = false;
 
     std::vector<VideoFrame> pictures_;
     Pcm samples_;

@@ -185,8 +185,11 @@ std::optional<VideoEvent> VideoPlayer::NextEvent(const DecoderThread::Progress& 
 void VideoPlayer::Land(double start) {
     media_.start = media_.clock = start;
     media_.buffering = true;
-    picture_.Set(media_.decoder->TakePicture(std::numeric_limits<double>::infinity())->planes);
-    ++media_.statistics.shownPictures;
+    // Sound alone leaves the last picture on screen.
+    if (auto picture = media_.decoder->TakePicture(std::numeric_limits<double>::infinity())) {
+        picture_.Set(picture->planes);
+        ++media_.statistics.shownPictures;
+    }
 }
 
 void VideoPlayer::Advance(const DecoderThread::Progress& progress) {
@@ -197,6 +200,7 @@ void VideoPlayer::Advance(const DecoderThread::Progress& progress) {
         const double wanted = FollowSound(media_.clock + Clock::Get().UnscaledDeltaTime());
         media_.clock = std::max(media_.clock, std::min(wanted, limit));
     }
+    media_.decoder->PlayedTo(media_.clock);
     media_.buffering = media_.clock >= limit;
     SetRunning(media_.playing && !media_.buffering && !IsCovered());
 

@@ -169,7 +169,15 @@ TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
                      std::string(whole).replace(data, whole.size() - data, whole.size() - data, '\xFF'));
     gameFolder.Write("Media/list.mp4", "ffconcat version 1.0\nfile counting.mp4\n");
     gameFolder.Write("Media/list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\ncounting.mp4\n#EXT-X-ENDLIST\n");
-    MakeClip("sound.mp3", kTone);
+    // Files with nothing to play: no track of either kind, and sound of a kind that nothing decodes or all damaged.
+    gameFolder.Write("Media/cues.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+    MakeClip("cues.mkv", fmt::format("-i '{}' -c:s srt", (gameFolder / "Media/cues.srt").string()));
+    const std::string sound = ReadFile(MakeClip("sound.m4a", kTone + "-movflags +faststart"));
+    gameFolder.Write("Media/unknown-sound.m4a",
+                     std::string(sound).replace(sound.find("mp4a"), 4, "zzzz").replace(sound.find("esds"), 4, "skip"));
+    const size_t soundData = sound.find("mdat") + 4;
+    gameFolder.Write("Media/damaged.m4a",
+                     std::string(sound).replace(soundData, sound.size() - soundData, sound.size() - soundData, '\xFF'));
     const std::pair<const char*, const char*> cases[] = {
         {"gone.mp4", "no such file"},
         {"/dev/zero", "no such file"},
@@ -178,9 +186,11 @@ TEST_F(VideoPlayerTest, BadVideosFailOnceAndSayWhy) {
         {"empty.mp4", "not a whole"},
         {"list.mp4", "not a whole"},
         {"list.m3u8", "not a whole"},
-        {"sound.mp3", "no picture"},
+        {"cues.mkv", "neither picture nor sound"},
+        {"unknown-sound.m4a", "no picture, and its sound cannot be played"},
         {"cut.mp4", "cut short"},
         {"damaged.mp4", "none of its pictures can be decoded"},
+        {"damaged.m4a", "none of its sound can be decoded"},
     };
     for (const auto& [location, cause] : cases) {
         SCOPED_TRACE(location);
