@@ -188,7 +188,8 @@ void PlayVideoForm::Seek(SeekStep (*rule)(const SeekState&)) {
     PlayUISound(UISound::Click);
     if (!mediaPlayer || !mediaPlayer->HasStarted()) return;
     const double duration = mediaPlayer->Duration();
-    const SeekStep step = rule({.t = mediaPlayer->Time(), .duration = duration, .end = duration});
+    const SeekStep step = rule(
+        {.t = mediaPlayer->Time(), .duration = duration, .endIsKnown = mediaPlayer->IsEndKnown(), .end = duration});
     if (step.to) mediaPlayer->Seek(*step.to);
     if (step.play) GameManager::MediaPlayer().Play();
 }

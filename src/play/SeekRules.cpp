@@ -53,7 +53,7 @@ SeekStep Back5sStep(const SeekState& state) {
 }
 
 SeekStep Forward5sStep(const SeekState& state) {
-    const double p = std::min(state.duration, state.t + kStepSeconds);
+    const double p = state.endIsKnown ? std::min(state.duration, state.t + kStepSeconds) : state.t + kStepSeconds;
     const double trigger = state.triggerTime;
     switch (state.task) {
         case TaskEnum::PurePlayback: return {.to = p, .play = true};

@@ -17,6 +17,9 @@ struct SeekState {
     // The player's time and the clip's duration, read when the control acts.
     double t = 0;
     double duration = 0;
+    // Until its end has been read, a clip may go on past what its header claims or what has been read of it, so the
+    // duration is only a bound for skipping to the end, not for a step forward.
+    bool endIsKnown = true;
     // Where skipping to the end goes (`EndTarget`).
     double end = 0;
     // The next timed prompt's second, when the drama has one still to come.

@@ -177,6 +177,7 @@ SeekState Transport::State() const {
         .backgroundType = drama.backgroundType,
         .t = player.Time(),
         .duration = player.Duration(),
+        .endIsKnown = player.IsEndKnown(),
         .end = player.Duration(),
         .nextPrompt = std::nullopt,
         .directOptVideoOver = router.bDirectOptVideoOver,

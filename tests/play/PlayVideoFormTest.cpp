@@ -8,6 +8,7 @@
 #include "net/WebReqMgr.h"
 #include "play/PlayTest.h"
 #include "support/LocalServerGame.h"
+#include "support/Mp4Bytes.h"
 #include "support/Sample.h"
 
 namespace reelpath {
@@ -145,6 +146,29 @@ TEST_F(ReplayScreen, TheKeysSeekWithACooldownAndShowTheBarThatHidesAgain) {
     game->Advance(0.4s);
     game->Key("D");
     game->WaitUntil([&] { return !IsOpen(*game); }, "the screen to close at the end");
+}
+
+// Until its end has been read, a clip may run on past what its header claims, or past a duration that it does not give.
+TEST_F(ReplayScreen, TheForwardKeyGoesFiveSecondsOnInAClipWhoseEndIsNotYetKnown) {
+    const std::string ten = "-f lavfi -i 'color=teal:s=64x36:r=10:d=10' -f lavfi -i 'sine=d=10' -c:v libx264 -c:a aac ";
+    const std::string streamed = (dataFolder / "streamed.mkv").string();
+    ASSERT_EQ(
+        std::system(fmt::format("ffmpeg -nostdin -v error -y {} -f matroska pipe: > '{}'", ten, streamed).c_str()), 0);
+    const std::string whole = ReadFile(MakeWithFfmpeg(dataFolder / "whole.mp4", ten));
+    const std::pair<const char*, std::string> cases[] = {{"streamed", ReadFile(streamed)},
+                                                         {"short_header", mp4::WithClaimedDuration(whole, 0.4)}};
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        server.ServeFile(fmt::format("{}.mp4", name), bytes);
+        Replay(name);
+        game->Advance(1s);
+        const double asked = Player().Time() + Driver::kStep.count() + 5;
+        game->Key("Right");
+        game->WaitUntil([&] { return Player().HasStarted() && Player().IsMoving(); }, "the seek");
+        EXPECT_NEAR(Player().Time(), asked, 0.05);
+        game->Key("Escape");
+        game->WaitUntil([&] { return !IsOpen(*game); }, "the screen to close");
+    }
 }
 
 TEST_F(ReplayScreen, ReturnAndEscapeLeaveButNotPastAScreenAbove) {

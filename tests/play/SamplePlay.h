@@ -32,7 +32,7 @@ protected:
             }
         });
         game->Open("PlayForm");
-        game->WaitClip("c1_arrival");
+        if (waitsForTheFirstClip) game->WaitClip("c1_arrival");
     }
 
     void WaitLine(std::string_view part) {
@@ -61,6 +61,9 @@ protected:
         }
         FAIL() << "the cards do not stop coming";
     }
+
+    // Off for a fixture whose first clip may never start.
+    bool waitsForTheFirstClip = true;
 
 private:
     void LeadTheFirstClipTo(int drama) {

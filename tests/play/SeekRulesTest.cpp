@@ -54,6 +54,8 @@ TEST(SeekRules, KeepEveryJumpShortOfWhatTheDramaMustShow) {
 
         {"forward 5 s", Forward5sStep, At(PurePlayback), To(13.4)},
         {"forward 5 s near the end", Forward5sStep, At(PurePlayback, 17), To(20)},
+        {"forward 5 s near an end that is not known yet", Forward5sStep,
+         With(At(PurePlayback, 17), [](SeekState& s) { s.endIsKnown = false; }), To(22)},
         {"forward 5 s stops at the options", Forward5sStep, At(DirectOpt), To(12)},
         {"forward 5 s over the wait loop", Forward5sStep, With(At(DirectOpt), over(&SeekState::directOptVideoOver)),
          None},

@@ -92,13 +92,17 @@ MediaReader::MediaReader(ByteStream& bytes)
     origin_ = originIsKnown_ ? main.start_time * av_q2d(main.time_base) : 0;
     claimed_ = demuxer_.Duration(main);
     if (!picture_ || !sound_) return;
-    if (const double sound = demuxer_.Duration(*soundTrack_); sound > claimed_ + kSoundPadding) claimed_ = sound;
-    if (soundTrack_->start_time == AV_NOPTS_VALUE) return;
-    const double soundStart = soundTrack_->start_time * av_q2d(soundTrack_->time_base);
-    if (soundStart < origin_ - kReorderDelay) {
-        claimed_ += origin_ - soundStart;
-        origin_ = soundStart;
+    double soundEnd = demuxer_.Duration(*soundTrack_);
+    if (soundTrack_->start_time != AV_NOPTS_VALUE) {
+        const double soundStart = soundTrack_->start_time * av_q2d(soundTrack_->time_base);
+        if (soundStart < origin_ - kReorderDelay) {
+            claimed_ += origin_ - soundStart;
+            origin_ = soundStart;
+        }
+        // A track's own duration runs from its own start, which a delayed sound puts after the picture's.
+        if (soundTrack_->duration > 0) soundEnd += soundStart - origin_;
     }
+    if (soundEnd > claimed_ + kSoundPadding) claimed_ = soundEnd;
 }
 
 void MediaReader::Seek(double time) {
@@ -169,6 +173,7 @@ void MediaReader::ReadPacket() {
 
     const double end = End(*packet, *pictureTrack_) - origin_;
     readUntil_ = std::max(readUntil_.value_or(0), end);
+    seenUntil_ = std::max(seenUntil_, *readUntil_);
     PadSoundTo(lapStart_ + *readUntil_ - kInterleave);
     packetBytes_ += packet->size;
     packets_.push_back({std::move(packet), lapStart_});
@@ -197,7 +202,8 @@ void MediaReader::FinishLap() {
                                                                     : *readUntil_;
         duration_ = std::max(end, kSoundPadding);
     }
-    PadSoundTo(LapEnd());
+    // Past a cut no more sound comes: the pictures before it are shown silent where its sound is missing.
+    PadSoundTo(cutShort_ ? lapStart_ + *readUntil_ : LapEnd());
     packets_.push_back({nullptr, lapStart_});
     atEnd_ = true;
 }

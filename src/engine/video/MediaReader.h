@@ -2,6 +2,7 @@
 // sound alone gives no pictures. It belongs to one thread. Failures throw an Error.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -24,8 +25,9 @@ public:
     bool HasDecodedSound() const { return soundCame_; }
     // What the player should hear of though the video plays on, such as sound that cannot be decoded.
     const std::optional<std::string>& Warning() const { return warning_; }
-    // Of one lap: what the header claims until the end has been read, and then where the data ends.
-    double Duration() const { return duration_ > 0 ? duration_ : claimed_; }
+    // Of one lap: until the end has been read, what the header claims or, once the picture has been read past that,
+    // as far as it has come; then where the data ends.
+    double Duration() const { return duration_ > 0 ? duration_ : std::max(claimed_, seenUntil_); }
     bool HasReadTheEnd() const { return duration_ > 0; }
 
     // Starts the timeline anew. The first picture to come is the one that shows at `time`; the sound begins just there.
@@ -85,6 +87,8 @@ private:
     double lapStart_ = 0;
     // How far into this lap the picture has been read; none before its first packet.
     std::optional<double> readUntil_;
+    // The furthest that readUntil_ has come in any lap, seeks or not.
+    double seenUntil_ = 0;
     bool atEnd_ = false;
     // The index points past the end of the bytes.
     bool cutShort_ = false;

@@ -71,6 +71,8 @@ public:
     // In seconds. The duration is 0 until the first picture is ready.
     double Time() const { return media_.clock - media_.lapStart; }
     double Duration() const { return media_.duration; }
+    // Whether the duration is where the data ends; until then it is what the header claims, or as far as has been read.
+    bool IsEndKnown() const { return media_.endIsKnown; }
     // Lands on that very time, which Time gives at once.
     void Seek(double time);
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/video/VideoTest.h"
+#include "support/Mp4Bytes.h"
 
 namespace reelpath {
 namespace {
@@ -31,27 +32,6 @@ Vec2 Shown(Turn turn, Vec2 uv) {
         case Turn::Mirror: return {1 - uv.x, uv.y};
     }
     return uv;
-}
-
-// Big-endian, as MP4 stores its numbers.
-void Put32(std::string& bytes, size_t at, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (24 - 8 * i));
-}
-
-std::string Replaced(std::string bytes, std::string_view what, std::string_view by, size_t after = 0) {
-    const size_t at = bytes.find(what, after);
-    if (at == std::string::npos) throw Error("{} is not in the file", what);
-    return bytes.replace(at, what.size(), by);
-}
-
-// The first track's header matrix, which players read as the display matrix: mirrored left to right.
-std::string Mirrored(std::string bytes) {
-    const size_t header = bytes.find("tkhd");
-    if (header == std::string::npos) throw Error("the file has no track header");
-    const size_t matrix = header + 4 + 40;
-    Put32(bytes, matrix, -0x10000);
-    Put32(bytes, matrix + 24, 64 << 16);
-    return bytes;
 }
 
 std::string PeakMemory() {
@@ -90,14 +70,13 @@ TEST_F(OddFilesTest, WhatCanBePlayedIsPlayedUprightToItsEnd) {
         {"unknown-picture-first.mp4",
          kSmall + kSound + "-f lavfi -i 'color=yellow:s=32x18:r=25:d=1' -map 2 -map 0 -map 1 " + kPlain,
          [](std::string bytes) {
-             return Replaced(Replaced(bytes, "avc1", "zzzz", bytes.find("stsd")), "avcC", "skip", bytes.find("stsd"));
+             return mp4::Replaced(mp4::Replaced(bytes, "avc1", "zzzz", bytes.find("stsd")), "avcC", "skip",
+                                  bytes.find("stsd"));
          },
          "", Turn::None, 320},
-        {"unknown-sound.mp4", kSmall + kSound + kPlain,
-         [](std::string bytes) { return Replaced(Replaced(bytes, "mp4a", "zzzz"), "esds", "skip"); },
+        {"unknown-sound.mp4", kSmall + kSound + kPlain, mp4::WithUnknownSound,
          "plays silent, as its sound cannot be played", Turn::None, 320},
-        {"no-sound-description.mp4", kSmall + kSound + kPlain,
-         [](std::string bytes) { return Replaced(bytes, "stsd", "free", bytes.find("soun")); },
+        {"no-sound-description.mp4", kSmall + kSound + kPlain, mp4::WithoutSoundDescription,
          "plays silent, as its sound cannot be played", Turn::None, 320},
         {"damaged.mp4", kSmall + kSound + kPlain + "-movflags +faststart",
          [](std::string bytes) {
@@ -109,7 +88,8 @@ TEST_F(OddFilesTest, WhatCanBePlayedIsPlayedUprightToItsEnd) {
         {"turned-right.mp4", "-i '" + upright + "' -c copy -metadata:s:v rotate=270", nullptr, "", Turn::Right,
          101.25f},
         {"turned-over.mp4", "-i '" + upright + "' -c copy -metadata:s:v rotate=180", nullptr, "", Turn::Over, 320},
-        {"mirrored.mp4", kSmall + kSound + kPlain, Mirrored, "", Turn::Mirror, 320},
+        {"mirrored.mp4", kSmall + kSound + kPlain,
+         [](std::string bytes) { return mp4::Mirrored(std::move(bytes), 64); }, "", Turn::Mirror, 320},
         {"4k60.mp4", Frames("3840x2160", 60) + kSound + kPlain + "-preset ultrafast -t 0.5", nullptr, "", Turn::None,
          320},
         {"8k.mp4", Frames("7680x4320") + kSound + kPlain + "-preset ultrafast -t 0.3", nullptr, "", Turn::None, 320},

@@ -4,6 +4,7 @@
 
 #include "engine/system/FileStream.h"
 #include "engine/video/VideoTest.h"
+#include "support/Mp4Bytes.h"
 #include "support/TestServer.h"
 
 namespace reelpath {
@@ -26,29 +27,17 @@ protected:
         int first = 0;
     };
 
-    // The counting clip's number at a time of the timeline.
+    // The counting clip's number at a time of the timeline; its last picture stays while the sound goes on.
     static int PictureAt(const Odd& odd, double time) {
-        return odd.first + std::max(0, static_cast<int>(std::floor((time - odd.pictureStart) * 25 + 0.01)));
-    }
-
-    // Multiplies the durations that the movie, track and media headers give, leaving the samples as they are.
-    static std::string WithClaimedDuration(std::string file, double factor) {
-        for (const auto& [box, offset] : {std::pair("mvhd", 20), std::pair("tkhd", 24), std::pair("mdhd", 20)}) {
-            for (size_t at = file.find(box); at != file.npos; at = file.find(box, at + 4)) {
-                auto* bytes = reinterpret_cast<std::uint8_t*>(file.data() + at + offset);
-                const std::uint32_t duration = bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-                const auto claimed = static_cast<std::uint32_t>(duration * factor);
-                for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(claimed >> (24 - 8 * i));
-            }
-        }
-        return file;
+        return std::min(49,
+                        odd.first + std::max(0, static_cast<int>(std::floor((time - odd.pictureStart) * 25 + 0.01))));
     }
 
     std::vector<Odd> MakeOddFiles() {
         const std::string base = CountingClip();
         const std::string whole = ReadFile(base);
-        gameFolder.Write("Media/long-header.mp4", WithClaimedDuration(whole, 3));
-        gameFolder.Write("Media/short-header.mp4", WithClaimedDuration(whole, 0.4));
+        gameFolder.Write("Media/long-header.mp4", mp4::WithClaimedDuration(whole, 3));
+        gameFolder.Write("Media/short-header.mp4", mp4::WithClaimedDuration(whole, 0.4));
         const std::string av = kCounting + kTone;
         return {
             {"fragments.mp4", av + kEncoding + "-movflags frag_keyframe+empty_moov", 2},
@@ -57,6 +46,7 @@ protected:
             {"long-header.mp4", "", 2},
             {"short-header.mp4", "", 2},
             {"shifted.mp4", "-itsoffset 0.5 -i " + base + " -i " + base + " -map 0:v -map 1:a -c copy", 2.5, 0.5},
+            {"delayed.mp4", "-i " + base + " -itsoffset 0.5 -i " + base + " -map 0:v -map 1:a -c copy", 2.5},
             {"mid-gop.mp4", "-ss 0.5 -i " + base + " -c copy", 1.48, 0, 13},
             {"pyramid.mp4", av + "-c:v libx264 -qp 4 -g 10 -bf 3 -b_strategy 0 -x264-params b-pyramid=normal", 2},
             {"far-stamps.mp4", av + kEncoding + "-output_ts_offset 1000", 2},
@@ -227,20 +217,23 @@ TEST_F(OddTimingTest, ACutFilePlaysWhatItHasThenEndsOnce) {
                                                          {"whole.mkv", ""},
                                                          {"whole.mp4", "-movflags +faststart"}};
     for (const auto& [name, more] : cases) {
-        SCOPED_TRACE(name);
         const std::string whole = ReadFile(MakeClip(name, kCounting + kTone + kEncoding + more));
-        gameFolder.Write("Media/cut", whole.substr(0, whole.size() * 3 / 5));
-        player.Open("cut", true);
-        double reached = 0;
-        for (int i = 0; i < 30; ++i) {
-            game.Advance(0.1s);
-            reached = std::max(reached, player.Time());
+        // Where the cut falls decides which track runs out first.
+        for (const int tenths : {6, 7}) {
+            SCOPED_TRACE(fmt::format("{} cut after {}0%", name, tenths));
+            gameFolder.Write("Media/cut", whole.substr(0, whole.size() * tenths / 10));
+            player.Open("cut", true);
+            double reached = 0;
+            for (int i = 0; i < 30; ++i) {
+                game.Advance(0.1s);
+                reached = std::max(reached, player.Time());
+            }
+            // It may end where its data ends, or tell that it was cut.
+            const auto failures = std::ranges::count(events, Failed);
+            EXPECT_EQ(std::ranges::count(TakeEvents(), FinishedPlaying) + failures, 1);
+            EXPECT_EQ(log.Take("cut short"), failures);
+            EXPECT_GT(reached, 0.5);
         }
-        // It may end where its data ends, or tell that it was cut.
-        const auto failures = std::ranges::count(events, Failed);
-        EXPECT_EQ(std::ranges::count(TakeEvents(), FinishedPlaying) + failures, 1);
-        EXPECT_EQ(log.Take("cut short"), failures);
-        EXPECT_GT(reached, 0.5);
     }
 }
 
