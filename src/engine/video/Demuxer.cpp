@@ -1,5 +1,6 @@
 #include "engine/video/Demuxer.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace reelpath {
@@ -8,7 +9,9 @@ namespace {
 constexpr int kBufferSize = 64 * 1024;
 
 // Containers that hold their own data. Playlists and the like are not among them.
-constexpr const char* kFormats = "mov,matroska,mp3,ogg,wav,flac";
+constexpr const char* kFormats = "mov,matroska,mp3,ogg,wav,flac,mpegts,mpeg,avi,flv,aac";
+// Of those, the ones whose header tells what their tracks hold; the others have their first packets looked into.
+constexpr std::string_view kToldByHeader[] = {"mov,mp4,m4a,3gp,3g2,mj2", "matroska,webm", "mp3", "ogg", "wav", "flac"};
 
 int RefuseToOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
     return AVERROR(EPERM);
@@ -28,10 +31,13 @@ Demuxer::Demuxer(ByteStream& bytes) : bytes_(bytes) {
     format->io_open = RefuseToOpen;
     format->format_whitelist = av_strdup(kFormats);
     format->protocol_whitelist = av_strdup("none");
-    // The headers of these formats tell enough, so the slow look into the first packets is left out.
     const int result = avformat_open_input(&format, "", nullptr, nullptr);
     format_.reset(format);
-    Check(result, "it is not a whole MP4, Matroska, MP3, Ogg, WAV or FLAC file");
+    Check(result, "it is not a whole MP4, Matroska, MP3, Ogg, WAV, FLAC, MPEG, AVI, FLV or AAC file");
+    // The slow look into the first packets is left out where the header tells enough.
+    if (std::ranges::find(kToldByHeader, std::string_view(format->iformat->name)) == std::end(kToldByHeader)) {
+        Check(avformat_find_stream_info(format, nullptr), "its tracks cannot be told apart");
+    }
     for (unsigned i = 0; i < format->nb_streams; ++i) format->streams[i]->discard = AVDISCARD_ALL;
 }
 

@@ -30,6 +30,8 @@ constexpr double kSeekMargin = 0.5;
 constexpr double kReorderDelay = 0.2;
 // Time stamps are rounded, so a picture this little after the asked time is the one that was meant.
 constexpr double kTimeRounding = 0.001;
+// The length of a picture whose track tells no rate.
+constexpr double kFallbackFrame = 1.0 / 25;
 // Silence is held in memory, so a time stamp that leaps further is taken for damage.
 constexpr double kLongestGap = 600;
 
@@ -113,6 +115,7 @@ void MediaReader::Seek(double time) {
     lapStart_ = 0;
     target_ = decodedUntil_ = time;
     candidate_.reset();
+    lastPicture_.reset();
     soundUntil_ = Samples(time);
     pictures_.clear();
     samples_.clear();
@@ -230,19 +233,32 @@ void MediaReader::DecodePacket() {
 }
 
 void MediaReader::AddPicture(FramePtr frame, double lapStart) {
-    if (frame->best_effort_timestamp == AV_NOPTS_VALUE) throw Error("its pictures have no times");
-    const double time = lapStart + picture_->Seconds(frame->best_effort_timestamp) - origin_;
+    const std::optional<double> time = PictureTime(*frame, lapStart);
+    if (!time) return;
+    lastPicture_ = time;
     if (pictureTrack_->sample_aspect_ratio.num > 0) frame->sample_aspect_ratio = pictureTrack_->sample_aspect_ratio;
     ShowTurned(*frame);
-    VideoFrame picture{time, ToPlanes(std::move(frame))};
-    if (target_ && time <= *target_ + kTimeRounding) {
+    VideoFrame picture{*time, ToPlanes(std::move(frame))};
+    if (target_ && *time <= *target_ + kTimeRounding) {
         candidate_ = std::move(picture);
         return;
     }
     if (candidate_) pictures_.push_back(*std::exchange(candidate_, std::nullopt));
     target_.reset();
-    decodedUntil_ = time;
+    decodedUntil_ = *time;
     pictures_.push_back(std::move(picture));
+}
+
+// Some containers stamp only a few packets, so a picture without a time follows the one before it by a frame. One
+// with none before it, just after a jump, is left out.
+std::optional<double> MediaReader::PictureTime(const AVFrame& frame, double lapStart) const {
+    if (frame.best_effort_timestamp != AV_NOPTS_VALUE)
+        return lapStart + picture_->Seconds(frame.best_effort_timestamp) - origin_;
+    if (!lastPicture_) return std::nullopt;
+    if (frame.pkt_duration > 0) return *lastPicture_ + picture_->Seconds(frame.pkt_duration);
+    const AVRational rate =
+        pictureTrack_->avg_frame_rate.num > 0 ? pictureTrack_->avg_frame_rate : pictureTrack_->r_frame_rate;
+    return *lastPicture_ + (rate.num > 0 ? av_q2d(av_inv_q(rate)) : kFallbackFrame);
 }
 
 // The container's turn and mirror go with each picture to where it is drawn.

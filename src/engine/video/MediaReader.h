@@ -60,6 +60,7 @@ private:
     void FinishLap();
     void DecodePacket();
     void AddPicture(FramePtr frame, double lapStart);
+    std::optional<double> PictureTime(const AVFrame& frame, double lapStart) const;
     void ShowTurned(AVFrame& frame) const;
     FramePtr ToPlanes(FramePtr frame);
     void DecodeSound(const AVPacket* packet);
@@ -97,6 +98,8 @@ private:
     std::optional<double> target_;
     std::optional<VideoFrame> candidate_;
     double decodedUntil_ = 0;
+    // On the timeline; none since the last jump.
+    std::optional<double> lastPicture_;
     std::int64_t soundUntil_ = 0;  // in samples
     // The first sound after a jump is cut to the very sample; what follows is joined on.
     bool soundFlows_ = false;

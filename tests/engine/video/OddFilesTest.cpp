@@ -64,6 +64,13 @@ TEST_F(OddFilesTest, WhatCanBePlayedIsPlayedUprightToItsEnd) {
         {"caption-first.mkv", "-i '" + subtitles + "' " + kSmall + kSound + "-map 0 -map 1 -map 2 -c:s srt " + kPlain,
          nullptr, "", Turn::None, 320},
         {"time-code.mp4", kSmall + kSound + "-timecode 01:00:00:00 " + kPlain, nullptr, "", Turn::None, 320},
+        // Other containers, from broadcast, discs, old cameras and the web.
+        {"transport-stream.ts", kSmall + kSound + kPlain, nullptr, "", Turn::None, 320},
+        {"program-stream.mpg", kSmall + kSound + "-c:v mpeg2video -q:v 2 -pix_fmt yuv420p -g 5 -c:a mp2 ", nullptr, "",
+         Turn::None, 320},
+        {"old-camera.avi", kSmall + kSound + "-c:v mpeg4 -q:v 2 -pix_fmt yuv420p -g 5 -c:a libmp3lame ", nullptr, "",
+         Turn::None, 320},
+        {"web.flv", kSmall + kSound + kPlain, nullptr, "", Turn::None, 320},
         {"two-pictures.mp4",
          kSmall + kSound + "-f lavfi -i 'color=yellow:s=32x18:r=25:d=1' -map 0 -map 1 -map 2 " + kPlain, nullptr, "",
          Turn::None, 320},

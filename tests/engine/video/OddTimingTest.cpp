@@ -51,6 +51,8 @@ protected:
             {"pyramid.mp4", av + "-c:v libx264 -qp 4 -g 10 -bf 3 -b_strategy 0 -x264-params b-pyramid=normal", 2},
             {"far-stamps.mp4", av + kEncoding + "-output_ts_offset 1000", 2},
             {"far-stamps.mkv", av + kEncoding + "-output_ts_offset 1000", 2},
+            // A container that stamps its packets from a clock of its own.
+            {"transport-stream.ts", "-i " + base + " -c copy", 2},
         };
     }
 
@@ -118,6 +120,7 @@ TEST_F(OddTimingTest, SoundAlonePlaysOverTheLastPictureToItsEndSeeksAndLoops) {
                  {"vorbis.ogg", "-vn -c:a libvorbis", false},
                  {"pcm.wav", "-vn -c:a pcm_s16le", false},
                  {"lossless.flac", "-vn -c:a flac", false},
+                 {"adts.aac", "-vn -c:a aac", false},
                  // Cover art is no picture of the clip.
                  {"cover.m4a",
                   "-f lavfi -i 'color=red:s=64x36:d=0.04' -map 0:a -map 1:v -c:a copy -c:v mjpeg "
