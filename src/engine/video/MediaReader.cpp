@@ -32,6 +32,8 @@ constexpr double kReorderDelay = 0.2;
 constexpr double kTimeRounding = 0.001;
 // The length of a picture whose track tells no rate.
 constexpr double kFallbackFrame = 1.0 / 25;
+// Sound packets that gave nothing before the sound is taken for undecodable: a few seconds of any codec.
+constexpr int kSilentPackets = 100;
 // Silence is held in memory, so a time stamp that leaps further is taken for damage.
 constexpr double kLongestGap = 600;
 
@@ -193,6 +195,7 @@ void MediaReader::LearnOrigin(const AVPacket& packet) {
 
 void MediaReader::FinishLap() {
     if (sound_) DecodeSound(nullptr);
+    if (silentPackets_ > 0 && !soundCame_) silent_ = true;
     if (!readUntil_) throw Error("it is cut short");
     // What came before the cut is played first.
     cutShort_ =
@@ -235,6 +238,8 @@ void MediaReader::DecodePacket() {
 void MediaReader::AddPicture(FramePtr frame, double lapStart) {
     const std::optional<double> time = PictureTime(*frame, lapStart);
     if (!time) return;
+    // Sound whose every packet fails is as good as none, once the picture is seen to play.
+    if (silent_ && !soundCame_ && !warning_) warning_ = "plays silent, as none of its sound can be decoded";
     lastPicture_ = time;
     if (pictureTrack_->sample_aspect_ratio.num > 0) frame->sample_aspect_ratio = pictureTrack_->sample_aspect_ratio;
     ShowTurned(*frame);
@@ -287,6 +292,7 @@ FramePtr MediaReader::ToPlanes(FramePtr frame) {
 }
 
 void MediaReader::DecodeSound(const AVPacket* packet) {
+    if (packet && !soundCame_ && ++silentPackets_ == kSilentPackets) silent_ = true;
     sound_->Decode(packet, [this](double fileTime, const Pcm& samples) {
         const double time = lapStart_ + fileTime - origin_;
         const bool joinsOn = soundFlows_ && std::abs(time - PcmSeconds(soundUntil_)) < kSoundJitter;

@@ -104,6 +104,9 @@ private:
     // The first sound after a jump is cut to the very sample; what follows is joined on.
     bool soundFlows_ = false;
     bool soundCame_ = false;
+    // Sound packets read while none has given sound, and whether they were enough to call the sound undecodable.
+    int silentPackets_ = 0;
+    bool silent_ = false;
 
     std::vector<VideoFrame> pictures_;
     Pcm samples_;

@@ -58,6 +58,12 @@ TEST_F(OddFilesTest, WhatCanBePlayedIsPlayedUprightToItsEnd) {
     gameFolder.Write("Media/cues.srt", "1\n00:00:00,000 --> 00:00:00,500\nHello\n");
     // An encoder leaves the turn out; a copy of the streams keeps it.
     const std::string upright = MakeClip("upright.mp4", kSmall + kSound + kPlain);
+    // Sound of a kind that is decoded, none of whose packets can be.
+    const std::string sound = ReadFile(MakeClip("sound.m4a", kSound + "-c:a aac -movflags +faststart"));
+    const size_t soundData = sound.find("mdat") + 4;
+    gameFolder.Write("Media/damaged.m4a",
+                     std::string(sound).replace(soundData, sound.size() - soundData, sound.size() - soundData, 'Z'));
+    const std::string damagedSound = (gameFolder / "Media/damaged.m4a").string();
     const OddFile cases[] = {
         {"caption-track.mp4", kSmall + kSound + "-i '" + subtitles + "' -map 0 -map 1 -map 2 -c:s mov_text " + kPlain,
          nullptr, "", Turn::None, 320},
@@ -83,6 +89,8 @@ TEST_F(OddFilesTest, WhatCanBePlayedIsPlayedUprightToItsEnd) {
          "", Turn::None, 320},
         {"unknown-sound.mp4", kSmall + kSound + kPlain, mp4::WithUnknownSound,
          "plays silent, as its sound cannot be played", Turn::None, 320},
+        {"damaged-sound.mp4", "-i '" + upright + "' -i '" + damagedSound + "' -map 0:v -map 1:a -c copy", nullptr,
+         "plays silent, as none of its sound can be decoded", Turn::None, 320},
         {"no-sound-description.mp4", kSmall + kSound + kPlain, mp4::WithoutSoundDescription,
          "plays silent, as its sound cannot be played", Turn::None, 320},
         {"damaged.mp4", kSmall + kSound + kPlain + "-movflags +faststart",
