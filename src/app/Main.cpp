@@ -4,9 +4,11 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "engine/system/Allocator.h"
 
 int main(int argc, char** argv) {
     using namespace reelpath;
+    ShareOneHeap();
     try {
         if (const auto options = Options::Parse(argc, argv, "Reelpath, an interactive video drama.")) {
             Game(*options).GetEngine().Run();

@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "bench/Bench.h"
+#include "engine/system/Allocator.h"
 #include "engine/system/Log.h"
 #include "engine/ui/LayoutValue.h"
 
 int main(int argc, char** argv) {
     using namespace reelpath;
+    ShareOneHeap();
     using Group = void (*)();
     const Choices<Group> groups = {{"frames", bench::Frames},  {"video", bench::Video}, {"tables", bench::Tables},
                                    {"player", bench::Player},  {"story", bench::Story}, {"storymap", bench::StoryMap},

@@ -2,12 +2,14 @@
 #include <iostream>
 
 #include "app/Game.h"
+#include "engine/system/Allocator.h"
 #include "engine/system/Application.h"
 #include "engine/system/Parse.h"
 #include "playtest/Commands.h"
 
 int main(int argc, char** argv) {
     using namespace reelpath;
+    ShareOneHeap();
     try {
         auto options = Options::Parse(argc, argv, "Reelpath, offscreen and driven by commands on standard input.");
         if (!options) return EXIT_SUCCESS;
