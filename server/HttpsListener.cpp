@@ -17,7 +17,7 @@ using HandlerResponse = httplib::Server::HandlerResponse;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr size_t kMaxBodySize = 1 << 20;
 // An open connection holds its thread even while it is idle, so each has one; the deadlines below free them soon.
-constexpr size_t kMaxConnections = 512;
+constexpr size_t kMaxConnections = 1000;
 // For the next request's first byte, after a reply.
 constexpr int kKeepAliveSeconds = 5;
 constexpr size_t kRequestsPerConnection = 10000;

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(SlowClientsTest, AFloodOfConnectionsThatHoldOnKeepsNoHonestPlayerWaitingAndIsClosedSoon) {
     Register("ida", "marigold");
-    const SlowClients flood(server.Port(), {.trickling = 120, .silent = 40, .halfShaken = 40});
+    const SlowClients flood(server.Port(),
+                            {.trickling = 100, .tricklingAfterAReply = 20, .silent = 40, .halfShaken = 40});
 
     ResponseData signIn;
     ResponseData call;

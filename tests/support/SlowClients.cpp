@@ -55,12 +55,20 @@ SlowClients::SlowClients(int port, Counts counts, std::chrono::milliseconds inte
     SSL_CTX_set_verify(context_, SSL_VERIFY_NONE, nullptr);
     const std::string halfHello = HalfAClientHello(context_);
     try {
-        for (int i = 0; i < counts.trickling; ++i) {
+        for (int i = 0; i < counts.trickling + counts.tricklingAfterAReply; ++i) {
             Peer& peer = peers_.emplace_back(Peer{Connect(port)});
             peer.tls = SSL_new(context_);
             SSL_set_fd(peer.tls, peer.socket);
+            if (SSL_connect(peer.tls) != 1) throw Error("cannot shake hands on port {}", port);
+            // A request that a handler answers; what the first read leaves of the reply stays unread.
+            const std::string first = "POST /auth/login HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n\r\n{}";
+            char reply[4096];
+            if (i >= counts.trickling && (SSL_write(peer.tls, first.data(), std::ssize(first)) <= 0 ||
+                                          SSL_read(peer.tls, reply, sizeof reply) <= 0)) {
+                throw Error("no first reply on port {}", port);
+            }
             const std::string start = "POST /auth/login HTTP/1.1\r\nHost: localhost\r\n";
-            if (SSL_connect(peer.tls) != 1 || SSL_write(peer.tls, start.data(), std::ssize(start)) <= 0) {
+            if (SSL_write(peer.tls, start.data(), std::ssize(start)) <= 0) {
                 throw Error("cannot begin a request on port {}", port);
             }
         }

@@ -1,5 +1,6 @@
 // A flood of clients that open connections to a loopback port and then hold them: some finish the TLS handshake and
-// send a request's header a line at a time, some send nothing at all, and some stop halfway through the handshake.
+// send a request's header a line at a time, some do so after a first request has been answered, some send nothing at
+// all, and some stop halfway through the handshake.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,7 @@ class SlowClients {
 public:
     struct Counts {
         int trickling = 0;
+        int tricklingAfterAReply = 0;
         int silent = 0;
         int halfShaken = 0;
     };
