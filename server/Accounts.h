@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "Database.h"
-#include "SignInLimits.h"
+#include "limits/SignInLimits.h"
 
 namespace reelpath {
 

@@ -159,31 +159,48 @@ TEST_F(AccountsTest, NoSecretIsStoredOrLoggedInTheClear) {
     }
 }
 
-TEST_F(AccountsTest, WrongPasswordsInParallelHoldNoOtherPlayersCall) {
+TEST_F(AccountsTest, PasswordsHashedInParallelHoldNoOtherPlayersCall) {
+    constexpr int kFlood = 100;
     Join("theo");
     const std::string bystander = token;
     Register("ida", "marigold");
     token.clear();
-
-    constexpr int kFlood = 100;
-    std::vector<int> codes;
-    for (int i = 0; i < kFlood; ++i) {
-        client.Send(SignInRequest("ida", fmt::format("guess {}", i)),
-                    [&](const HttpResponse& response) { codes.push_back(EnvelopeOf(response).code); });
+    const struct {
+        const char* name;
+        std::function<HttpRequest(int)> request;
+    } floods[] = {
+        {"wrong sign-ins", [&](int i) { return SignInRequest("ida", fmt::format("guess {}", i)); }},
+        {"registrations",
+         [&](int i) {
+             const UserRegister user{.username = fmt::format("player {}", i), .password = "marigold"};
+             return Request(Method::Post, Api::Register.path, user.ToJson());
+         }},
+    };
+    for (const auto& [name, request] : floods) {
+        SCOPED_TRACE(name);
+        std::vector<int> codes;
+        for (int i = 0; i < kFlood; ++i) {
+            client.Send(request(i), [&](const HttpResponse& response) { codes.push_back(EnvelopeOf(response).code); });
+        }
+        token = bystander;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Post(Api::GetUserData).code, 0);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        std::printf("Another player's call answered in %ld ms during %d %s\n",
+                    static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()), kFlood,
+                    name);
+        // Not a measure of speed: with the hashing in the database's transaction it waited for all of it, some 10 s.
+        EXPECT_LT(waited, std::chrono::seconds(4));
+        token.clear();
+        for (; std::ssize(codes) < kFlood; background.Deliver()) std::this_thread::sleep_for(1ms);
+        if (name == floods[0].name) {
+            // Only as many were checked as the limit allows, though they came at once.
+            EXPECT_EQ(std::ranges::count(codes, kWrongPassword), 5);
+            EXPECT_EQ(std::ranges::count(codes, kTooManyRequests), kFlood - 5);
+        } else {
+            EXPECT_EQ(std::ranges::count(codes, 0), kFlood);
+        }
     }
-    token = bystander;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Post(Api::GetUserData).code, 0);
-    const auto waited = std::chrono::steady_clock::now() - start;
-    std::printf("Another player's call answered in %ld ms during %d wrong sign-ins\n",
-                static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()), kFlood);
-    // Not a measure of speed: with the checks in the database's transaction it waited for all of them, some 10 s.
-    EXPECT_LT(waited, std::chrono::seconds(4));
-
-    for (; std::ssize(codes) < kFlood; background.Deliver()) std::this_thread::sleep_for(1ms);
-    // Only as many were checked as the limit allows, though they came at once.
-    EXPECT_EQ(std::ranges::count(codes, kWrongPassword), 5);
-    EXPECT_EQ(std::ranges::count(codes, kTooManyRequests), kFlood - 5);
 }
 
 TEST_F(AccountsTest, AfterFiveWrongPasswordsEvenTheRightOneWaitsItsTurn) {

@@ -1,4 +1,4 @@
-#include "SignInLimits.h"
+#include "limits/SignInLimits.h"
 
 #include <algorithm>
 
