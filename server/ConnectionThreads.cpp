@@ -1,5 +1,9 @@
 #include "ConnectionThreads.h"
 
+#include <system_error>
+
+#include <spdlog/spdlog.h>
+
 namespace reelpath {
 
 ConnectionThreads::~ConnectionThreads() {
@@ -7,16 +11,28 @@ ConnectionThreads::~ConnectionThreads() {
 }
 
 void ConnectionThreads::enqueue(std::function<void()> job) {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
     JoinFinished();
     if (running_ == maxThreads_) {
         waiting_.push_back(std::move(job));
         return;
     }
-    ++running_;
     // The new thread cannot look at its place in the list before the lock is let go.
     const auto self = threads_.emplace(threads_.end());
-    *self = std::thread([this, job = std::move(job), self]() mutable { Run(std::move(job), self); });
+    try {
+        *self = std::thread([this, job, self]() mutable { Run(std::move(job), self); });
+        ++running_;
+    } catch (const std::system_error& failure) {
+        threads_.erase(self);
+        spdlog::warn("Cannot start a thread for a connection: {}", failure.what());
+        // A running thread takes it when it is free, or else this one; the deadlines bound the wait.
+        if (running_ > 0) {
+            waiting_.push_back(std::move(job));
+        } else {
+            lock.unlock();
+            job();
+        }
+    }
 }
 
 void ConnectionThreads::shutdown() {
