@@ -1,5 +1,7 @@
 #include "Accounts.h"
 
+#include <fmt/core.h>
+
 #include "RequestJson.h"
 #include "Secrets.h"
 #include "ServerCodes.h"
@@ -16,12 +18,11 @@ AccountId IdOf(const Database::Row& row) {
     return std::stoll(row.front());
 }
 
-AccountId CheckPassword(Transaction& store, std::string_view username, std::string_view password) {
-    const auto row = store.Run("SELECT id, password_hash FROM account WHERE username = ?", {username});
-    if (!row || !Secrets::IsPassword(password, row->back())) {
-        throw Refusal(ServerCode::WrongPassword, "Wrong account name or password");
-    }
-    return IdOf(*row);
+// A password changed while the old one was being checked has the check made again, a few times at most.
+constexpr int kChecksOfOneTry = 3;
+
+std::optional<Database::Row> FindAccount(Transaction& store, std::string_view username) {
+    return store.Run("SELECT id, password_hash FROM account WHERE username = ?", {username});
 }
 
 AccountId PlatformAccount(Transaction& store, std::string_view uid) {
@@ -37,23 +38,32 @@ std::string Admit(Transaction& store, AccountId account, const std::string& name
 
 }  // namespace
 
-std::string Accounts::Register(Transaction& store, std::string_view body) {
+TooManyTries::TooManyTries(int retryAfterSeconds)
+    : std::runtime_error(fmt::format("Too many failed sign-ins; try again in {} s", retryAfterSeconds)),
+      retryAfterSeconds_(retryAfterSeconds) {}
+
+std::string Accounts::Register(std::string_view body, const std::string& address) {
     const json request = ParseRecord(body);
     const std::string username = RequireText(request, "username");
     const std::string hash = Secrets::HashPassword(RequireText(request, "password"));
+    Transaction store(database_);
     const auto row = store.Run("INSERT OR IGNORE INTO account (username, password_hash) VALUES (?, ?) RETURNING id",
                                {username, hash});
     if (!row) throw Refusal(ServerCode::NameTaken, "That account name is taken");
+    store.Commit();
+    limits_.Admit(username, address);
     return json{{"userId", row->front()}}.dump();
 }
 
-std::string Accounts::SignIn(Transaction& store, std::string_view body) const {
+std::string Accounts::SignIn(std::string_view body, const std::string& address) {
     const json request = ParseRecord(body);
     const std::string type = RequireText(request, "type");
     if (type == "PASSWORD") {
         const json& user = RequireMember(request, "userPassword", json::value_t::object);
         const std::string username = RequireText(user, "username");
-        return Admit(store, CheckPassword(store, username, RequireText(user, "password")), username);
+        return WithPassword(
+            username, RequireText(user, "password"), address, [] {},
+            [&](Transaction& store, AccountId account) { return Admit(store, account, username); });
     }
     if (type == "QAVL") {
         const json& user = RequireMember(request, "userQavl", json::value_t::object);
@@ -61,20 +71,61 @@ std::string Accounts::SignIn(Transaction& store, std::string_view body) const {
         if (!Secrets::IsSignature(RequireText(user, "accessToken"), uid, platformKey_)) {
             throw Refusal(ServerCode::WrongAccessValue, "The platform's sign-in is not valid");
         }
-        return Admit(store, PlatformAccount(store, uid), uid);
+        Transaction store(database_);
+        std::string login = Admit(store, PlatformAccount(store, uid), uid);
+        store.Commit();
+        return login;
     }
     throw JsonError("type is neither PASSWORD nor QAVL");
 }
 
-std::string Accounts::ChangePassword(Transaction& store, std::string_view body) {
+std::string Accounts::ChangePassword(std::string_view body, const std::string& address) {
     const json request = ParseRecord(body);
     const std::string newPassword = RequireText(request, "new_password");
-    const AccountId account =
-        CheckPassword(store, RequireText(request, "username"), RequireText(request, "old_password"));
-    store.Run("UPDATE account SET password_hash = ?, updated = unixepoch() WHERE id = ?",
-              {Secrets::HashPassword(newPassword), account});
-    store.Run("DELETE FROM token WHERE account = ?", {account});
-    return "{}";
+    const std::string username = RequireText(request, "username");
+    const std::string oldPassword = RequireText(request, "old_password");
+    std::string newHash;
+    const auto hashNew = [&] {
+        if (newHash.empty()) newHash = Secrets::HashPassword(newPassword);
+    };
+    return WithPassword(username, oldPassword, address, hashNew, [&](Transaction& store, AccountId account) {
+        store.Run("UPDATE account SET password_hash = ?, updated = unixepoch() WHERE id = ?", {newHash, account});
+        store.Run("DELETE FROM token WHERE account = ?", {account});
+        return "{}";
+    });
+}
+
+std::string Accounts::WithPassword(const std::string& username, const std::string& password, const std::string& address,
+                                   const std::function<void()>& beforeThen,
+                                   const std::function<std::string(Transaction&, AccountId)>& then) {
+    auto begun = limits_.Begin(username, address);
+    if (const auto* refusal = std::get_if<SignInLimits::Refusal>(&begun)) {
+        throw TooManyTries(refusal->retryAfterSeconds);
+    }
+    SignInLimits::Try& attempt = std::get<SignInLimits::Try>(begun);
+
+    std::optional<Database::Row> checked = [&] {
+        Transaction store(database_);
+        return FindAccount(store, username);
+    }();
+    for (int check = 1;; ++check) {
+        const bool isRight = checked && Secrets::IsPassword(password, checked->back());
+        if (isRight) beforeThen();
+        Transaction store(database_);
+        std::optional<Database::Row> now = FindAccount(store, username);
+        if (now != checked && check < kChecksOfOneTry) {
+            checked = std::move(now);
+            continue;
+        }
+        if (now != checked || !isRight) {
+            attempt.Failed();
+            throw Refusal(ServerCode::WrongPassword, "Wrong account name or password");
+        }
+        std::string data = then(store, IdOf(*now));
+        store.Commit();
+        attempt.Succeeded();
+        return data;
+    }
 }
 
 std::string Accounts::SignOut(Transaction& store, std::string_view token, std::string_view body) {

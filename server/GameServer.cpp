@@ -4,6 +4,7 @@
 
 #include "RequestJson.h"
 #include "Secrets.h"
+#include "ServerCodes.h"
 #include "api/Messages.h"
 #include "rules/Refusal.h"
 
@@ -13,6 +14,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kUnauthorized = 401;
+constexpr int kTooManyRequests = 429;
 constexpr char kUserService[] = "/zelk-miniapi/v1/user/";
 
 // As a JSON string in ASCII, so that nothing in it can start a line of the log or steer a terminal.
@@ -50,7 +52,7 @@ std::string LogReport(AccountId account, std::string_view body) {
 GameServer::GameServer(const ServerOptions& options)
     : rules_(options.gameFolder),
       database_(options.dataFolder / "saves.db"),
-      accounts_(Secrets::LoadOrMakeKey(options.dataFolder / "platform.key")),
+      accounts_(database_, Secrets::LoadOrMakeKey(options.dataFolder / "platform.key")),
       videos_(options.videosFolder),
       listener_(Certificate::In(options.dataFolder), options.port) {
     AddAccountCalls();
@@ -69,12 +71,15 @@ void GameServer::Run() {
 }
 
 void GameServer::AddAccountCalls() {
-    Post("/user/register", Access::Anyone,
-         [](const Call& call) { return Accounts::Register(call.store, call.request.body); });
-    Post("/auth/login", Access::Anyone,
-         [this](const Call& call) { return accounts_.SignIn(call.store, call.request.body); });
-    Post("/user/change_password", Access::Anyone,
-         [](const Call& call) { return Accounts::ChangePassword(call.store, call.request.body); });
+    // These hash passwords, which takes long: they open their own transactions around it.
+    const auto post = [this](const char* path, std::string (Accounts::*call)(std::string_view, const std::string&)) {
+        listener_.Post(path, [this, call](const httplib::Request& request, httplib::Response& response) {
+            Respond(request, response, [&] { return (accounts_.*call)(request.body, request.remote_addr); });
+        });
+    };
+    post("/user/register", &Accounts::Register);
+    post("/auth/login", &Accounts::SignIn);
+    post("/user/change_password", &Accounts::ChangePassword);
     Post("/userapi/auth/loginout", Access::SignedIn,
          [](const Call& call) { return Accounts::SignOut(call.store, TokenOf(call.request), call.request.body); });
     Get("/userapi/user/info", Access::SignedIn, [](const Call& call) {
@@ -100,6 +105,7 @@ void GameServer::AddVideoCalls() {
          [this](const Call& call) { return videos_.Query(call.request.body, Origin()); });
     // The player and the downloader send no token.
     listener_.Get(Videos::kRoute, [this](const httplib::Request& request, httplib::Response& response) {
+        HttpsListener::Answering();
         videos_.Serve(request.matches[1], HttpsListener::TakeRanges(request), response);
     });
 }
@@ -114,34 +120,43 @@ void GameServer::Get(const std::string& path, Access access, Action action) {
 
 httplib::Server::Handler GameServer::HandlerFor(Access access, Action action) {
     return [this, access, action = std::move(action)](const httplib::Request& request, httplib::Response& response) {
-        HttpsListener::TakeRanges(request);
-        const std::optional<std::string> envelope = Answer(request, access, action);
-        if (!envelope) {
-            response.status = kUnauthorized;
-            response.set_header("WWW-Authenticate", "Bearer");
-        }
-        response.set_content(envelope ? *envelope : Refuse(request, v1::INVALID_TOKEN, "not signed in"),
-                             "application/json");
+        Respond(request, response, [&]() -> std::optional<std::string> {
+            Database::Transaction store(database_);
+            const std::optional<AccountId> account =
+                access == Access::SignedIn ? Accounts::OwnerOf(store, TokenOf(request)) : 0;
+            if (!account) return std::nullopt;
+            std::string data = action({request, store, *account});
+            store.Commit();
+            return data;
+        });
     };
 }
 
-std::optional<std::string> GameServer::Answer(const httplib::Request& request, Access access, const Action& action) {
+void GameServer::Respond(const httplib::Request& request, httplib::Response& response,
+                         const std::function<std::optional<std::string>()>& answer) {
+    HttpsListener::Answering();
+    HttpsListener::TakeRanges(request);
+    std::string envelope;
     try {
-        Database::Transaction store(database_);
-        const std::optional<AccountId> account =
-            access == Access::SignedIn ? Accounts::OwnerOf(store, TokenOf(request)) : 0;
-        if (!account) return std::nullopt;
-        const std::string data = action({request, store, *account});
-        store.Commit();
-        return Envelope(v1::SUCCESS, "", data);
+        const std::optional<std::string> data = answer();
+        if (!data) {
+            response.status = kUnauthorized;
+            response.set_header("WWW-Authenticate", "Bearer");
+        }
+        envelope = data ? Envelope(v1::SUCCESS, "", *data) : Refuse(request, v1::INVALID_TOKEN, "not signed in");
+    } catch (const TooManyTries& refusal) {
+        response.status = kTooManyRequests;
+        response.set_header("Retry-After", std::to_string(refusal.RetryAfterSeconds()));
+        envelope = Refuse(request, ServerCode::TooManyTries, refusal.what());
     } catch (const Refusal& refusal) {
-        return Refuse(request, refusal.Code(), refusal.what());
+        envelope = Refuse(request, refusal.Code(), refusal.what());
     } catch (const JsonError& error) {
-        return Refuse(request, v1::INVALID_PARAM, error.what());
+        envelope = Refuse(request, v1::INVALID_PARAM, error.what());
     } catch (const std::exception& failure) {
         spdlog::error("{} failed: {}", request.path, Quoted(failure.what()));
-        return Envelope(v1::SERVER_EXCEPTION, "the server's log has the cause");
+        envelope = Envelope(v1::SERVER_EXCEPTION, "the server's log has the cause");
     }
+    response.set_content(envelope, "application/json");
 }
 
 std::string GameServer::Play(std::string_view name, const Call& call) const {

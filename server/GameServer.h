@@ -1,5 +1,5 @@
-// Every call that the game makes: finds who is asking, runs the call in one transaction, and wraps the reply in the
-// envelope.
+// Every call that the game makes: finds who is asking, runs the call in one transaction (an account call that hashes a
+// password opens its own), and wraps the reply in the envelope.
 #pragma once
 
 #include <functional>
@@ -42,9 +42,12 @@ private:
 
     void Post(const std::string& path, Access access, Action action);
     void Get(const std::string& path, Access access, Action action);
-    // None when the call needs a valid token and has none.
-    std::optional<std::string> Answer(const httplib::Request& request, Access access, const Action& action);
+    // Runs the action in one transaction.
     httplib::Server::Handler HandlerFor(Access access, Action action);
+    // Puts what `answer` gives into the envelope, or the failure that it throws. It gives none when the call needs a
+    // valid token and has none.
+    static void Respond(const httplib::Request& request, httplib::Response& response,
+                        const std::function<std::optional<std::string>()>& answer);
 
     std::string Play(std::string_view name, const Call& call) const;
 

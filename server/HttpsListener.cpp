@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "ConnectionThreads.h"
+
 namespace reelpath {
 namespace {
 
@@ -14,10 +16,15 @@ using HandlerResponse = httplib::Server::HandlerResponse;
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr size_t kMaxBodySize = 1 << 20;
-// An open connection holds its thread even while it is idle.
-constexpr size_t kThreads = 64;
-constexpr int kKeepAliveSeconds = 15;
+// An open connection holds its thread even while it is idle, so each has one; the deadlines below free them soon.
+constexpr size_t kMaxConnections = 1000;
+// For the next request's first byte, after a reply.
+constexpr int kKeepAliveSeconds = 5;
 constexpr size_t kRequestsPerConnection = 10000;
+// For the whole of the TLS handshake and a request's header, counted from the connection's start or from the end of
+// the keep-alive wait; and then for the body.
+constexpr auto kHeaderTime = std::chrono::seconds(5);
+constexpr auto kBodyTime = std::chrono::seconds(10);
 
 constexpr int kBadRequest = 400;
 constexpr int kLengthRequired = 411;
@@ -25,6 +32,7 @@ constexpr int kUnsupportedMediaType = 415;
 
 // The library bounds only a body that is sent as it is, with its length.
 HandlerResponse RefuseUnboundedBody(const Request& request, Response& response) {
+    RequestDeadlines::AllowUntil(kBodyTime);
     const bool needsLength = request.method != "GET" && request.method != "HEAD";
     if (request.has_header("Transfer-Encoding") || (needsLength && !request.has_header("Content-Length"))) {
         response.status = kLengthRequired;
@@ -49,18 +57,22 @@ void CloseAfterUnreadBody(const Request& request, Response& response) {
 }  // namespace
 
 HttpsListener::HttpsListener(const Certificate& certificate, int port)
-    : SSLServer(certificate.file.c_str(), certificate.keyFile.c_str()) {
+    : SSLServer(certificate.file.c_str(), certificate.keyFile.c_str()), deadlines_(ssl_context(), kHeaderTime) {
     if (!SSLServer::is_valid() || !SSL_CTX_check_private_key(ssl_context())) {
         throw std::runtime_error(fmt::format("cannot use the certificate {} with {}; delete it to have a new one made",
                                              certificate.file.string(), certificate.keyFile.filename().string()));
     }
-    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    new_task_queue = [] { return new ConnectionThreads(kMaxConnections); };
     set_tcp_nodelay(true);
     set_keep_alive_timeout(kKeepAliveSeconds);
     set_keep_alive_max_count(kRequestsPerConnection);
     set_payload_max_length(kMaxBodySize);
     set_pre_routing_handler(RefuseUnboundedBody);
     set_post_routing_handler(CloseAfterUnreadBody);
+    // Called once a reply has been sent.
+    set_logger([](const Request&, const Response&) {
+        RequestDeadlines::AllowUntil(std::chrono::seconds(kKeepAliveSeconds) + kHeaderTime);
+    });
     Bind(port);
 }
 

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "Certificate.h"
+#include "RequestDeadlines.h"
 
 namespace reelpath {
 
@@ -17,11 +18,15 @@ public:
     // Every handler calls this. The library would cut any reply to the ranges left in the request, and does not stop
     // them at the reply's end.
     static httplib::Ranges TakeRanges(const httplib::Request& request);
+    // Every handler calls this first: the time that it takes to answer is not the client's.
+    static void Answering() { RequestDeadlines::StopTheClock(); }
 
 private:
     void Bind(int port);
 
     int port_ = 0;
+    // Outlives the connections, which end when listening does.
+    RequestDeadlines deadlines_;
 };
 
 }  // namespace reelpath

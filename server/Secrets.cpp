@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <semaphore>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -23,6 +24,18 @@ std::string Hex(const Block& block) {
     return fmt::format("{:02x}", fmt::join(block, ""));
 }
 
+// Each hash takes 64 MiB and a processor for a tenth of a second, so that a flood of sign-ins waits here rather
+// than taking the machine's memory.
+constexpr int kParallelHashes = 4;
+std::counting_semaphore<kParallelHashes> hashSlots(kParallelHashes);
+
+class HashSlot {
+public:
+    HashSlot() { hashSlots.acquire(); }
+    HashSlot(const HashSlot&) = delete;
+    ~HashSlot() { hashSlots.release(); }
+};
+
 }  // namespace
 
 void Initialize() {
@@ -31,6 +44,7 @@ void Initialize() {
 
 std::string HashPassword(std::string_view password) {
     char hash[crypto_pwhash_STRBYTES];
+    const HashSlot slot;
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         throw std::runtime_error("not enough memory to hash a password");
@@ -39,6 +53,7 @@ std::string HashPassword(std::string_view password) {
 }
 
 bool IsPassword(std::string_view password, const std::string& hash) {
+    const HashSlot slot;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

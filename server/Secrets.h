@@ -10,6 +10,7 @@ namespace reelpath::Secrets {
 // Comes before any other of these functions.
 void Initialize();
 
+// Argon2id. A few run at once, and the others wait for them.
 std::string HashPassword(std::string_view password);
 bool IsPassword(std::string_view password, const std::string& hash);
 

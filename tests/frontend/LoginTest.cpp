@@ -186,6 +186,28 @@ TEST_F(LoginTest, TheServersRefusalsAreToldWithItsMessage) {
     EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
 }
 
+// The local server refuses an account's sign-ins for a while after five wrong passwords, the right one included.
+TEST_F(LoginTest, AfterTooManyWrongPasswordsThePlayerIsToldToWaitAndMaySignInLater) {
+    UseLocalServer();
+    OpenLogin();
+    game->Click("LoginForm:btn_register");
+    Submit({{"Register/InputName", "ann"}, {"Register/InputPassword", "secret"}}, "Register/btn_reg");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(Submit({{kAccountField, "ann"}, {kPasswordField, "guess"}}, kLoginButton),
+                    ElementsAre("error:Wrong account name or password code:1001"));
+    }
+    EXPECT_THAT(Submit({{kPasswordField, "secret"}}, kLoginButton), ElementsAre(LoadLanguage(159)));
+    KeepScreenshot(game->Screenshot(), "LoginForm-TooManyTries");
+    EXPECT_EQ(log.Take(" code:429 url:https://localhost"), 1);
+    EXPECT_EQ(game->Forms(), std::vector<std::string>{"LoginForm"});
+    EXPECT_EQ(Model().token, "");
+
+    // As long as the server's Retry-After said, in real time.
+    std::this_thread::sleep_for(10s);
+    EXPECT_THAT(Submit({}, kLoginButton), IsEmpty());
+    game->WaitForm("MenuForm");
+}
+
 // With the fault of each step the sign-in at the end fails.
 TEST_F(LoginTest, APlayerRegistersChangesThePasswordAndSignsIn) {
     UseLocalServer();

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "engine/system/Parse.h"
 #include "server/ServiceTest.h"
 
 namespace reelpath {
@@ -6,6 +9,7 @@ namespace {
 namespace Api = Const::ServerAPI;
 
 constexpr int kUnauthorized = -401;
+constexpr int kTooManyRequests = -429;
 constexpr int kWrongPassword = 1001;
 constexpr int kNameTaken = 1002;
 constexpr int kWrongAccessValue = 1003;
@@ -19,6 +23,12 @@ protected:
 
     ResponseData SignInByPlatform(const std::string& uid, const std::string& accessValue) {
         return SignIn({.type = "QAVL", .userQavl = UserQavl{uid, accessValue}, .baseParams = {AppType::Qavl}});
+    }
+
+    HttpRequest SignInRequest(const std::string& name, const std::string& password) const {
+        const UserLogin login{
+            .type = "PASSWORD", .userPassword = UserPassword{name, password}, .baseParams = {AppType::Pc}};
+        return Request(Method::Post, Api::Login.path, login.ToJson());
     }
 
     // By the recipe of docs/architecture.md.
@@ -147,6 +157,81 @@ TEST_F(AccountsTest, NoSecretIsStoredOrLoggedInTheClear) {
     for (const std::string& secret : {std::string("-secret"), oldToken, token}) {
         EXPECT_EQ(kept.find(secret), kept.npos) << secret;
     }
+}
+
+TEST_F(AccountsTest, PasswordsHashedInParallelHoldNoOtherPlayersCall) {
+    constexpr int kFlood = 100;
+    Join("theo");
+    const std::string bystander = token;
+    Register("ida", "marigold");
+    token.clear();
+    const struct {
+        const char* name;
+        std::function<HttpRequest(int)> request;
+    } floods[] = {
+        {"wrong sign-ins", [&](int i) { return SignInRequest("ida", fmt::format("guess {}", i)); }},
+        {"registrations",
+         [&](int i) {
+             const UserRegister user{.username = fmt::format("player {}", i), .password = "marigold"};
+             return Request(Method::Post, Api::Register.path, user.ToJson());
+         }},
+    };
+    for (const auto& [name, request] : floods) {
+        SCOPED_TRACE(name);
+        std::vector<int> codes;
+        for (int i = 0; i < kFlood; ++i) {
+            client.Send(request(i), [&](const HttpResponse& response) { codes.push_back(EnvelopeOf(response).code); });
+        }
+        token = bystander;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Post(Api::GetUserData).code, 0);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        std::printf("Another player's call answered in %ld ms during %d %s\n",
+                    static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()), kFlood,
+                    name);
+        // Not a measure of speed: with the hashing in the database's transaction it waited for all of it, some 10 s.
+        EXPECT_LT(waited, std::chrono::seconds(4));
+        token.clear();
+        for (; std::ssize(codes) < kFlood; background.Deliver()) std::this_thread::sleep_for(1ms);
+        if (name == floods[0].name) {
+            // Only as many were checked as the limit allows, though they came at once.
+            EXPECT_EQ(std::ranges::count(codes, kWrongPassword), 5);
+            EXPECT_EQ(std::ranges::count(codes, kTooManyRequests), kFlood - 5);
+        } else {
+            EXPECT_EQ(std::ranges::count(codes, 0), kFlood);
+        }
+    }
+}
+
+TEST_F(AccountsTest, AfterFiveWrongPasswordsEvenTheRightOneWaitsItsTurn) {
+    Join("theo");
+    Register("ida", "marigold");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(SignIn("ida", "guess").code, kWrongPassword);
+
+    const HttpResponse refused = Send(SignInRequest("ida", "marigold"));
+    EXPECT_EQ(refused.status, 429);
+    const std::optional<int> wait = ParseNumber<int>(refused.Header("Retry-After").value_or(""));
+    ASSERT_TRUE(wait.has_value());
+    EXPECT_THAT(*wait, testing::AllOf(testing::Ge(1), testing::Le(10)));
+    EXPECT_EQ(SignIn("ida", "guess").code, kTooManyRequests);
+    EXPECT_EQ(ChangePassword("marigold", "Lantern_30").code, kTooManyRequests);
+    EXPECT_EQ(SignIn("theo", "marigold").code, 0);
+
+    std::this_thread::sleep_for(std::chrono::seconds(*wait));
+    EXPECT_EQ(SignIn("ida", "marigold").code, 0);
+    // The right password clears the count.
+    EXPECT_EQ(SignIn("ida", "guess").code, kWrongPassword);
+    EXPECT_EQ(SignIn("ida", "marigold").code, 0);
+}
+
+// Every client of the local server has the same address.
+TEST_F(AccountsTest, ManyAccountsTriedFromOneAddressLockItButNotItsPlayers) {
+    Join("theo");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(SignIn(fmt::format("name {}", i), "guess").code, kWrongPassword) << i;
+    EXPECT_EQ(SignIn("name 20", "guess").code, kTooManyRequests);
+    EXPECT_EQ(SignIn("theo", "marigold").code, 0);
+    EXPECT_EQ(Register("ida", "marigold").code, 0);
+    EXPECT_EQ(SignIn("ida", "marigold").code, 0);
 }
 
 }  // namespace
