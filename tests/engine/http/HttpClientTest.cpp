@@ -234,6 +234,18 @@ TEST_F(HttpClientTest, AReplyThatTricklesInFailsAsLostAtItsLimit) {
         EXPECT_EQ(response.failure, HttpFailureKind::Lost);
         EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms);
     }
+
+    // A head that never ends, a line at a time.
+    const LoopbackListener endless(true, [](auto& connection) {
+        if (!connection.ReadUntil("\r\n\r\n") || !connection.Write("HTTP/1.1 200 OK\r\n")) return false;
+        for (int line = 0; line < 100; ++line) {
+            std::this_thread::sleep_for(50ms);
+            if (!connection.Write(fmt::format("X-Line-{}: 1\r\n", line))) return false;
+        }
+        return false;
+    });
+    EXPECT_THAT(Send({.url = fmt::format("https://localhost:{}/", endless.Port())}),
+                FailedWith("no whole reply within 0.5 s"));
 }
 
 // libcurl tells of a header line that it will not hold as "Out of memory".
