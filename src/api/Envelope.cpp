@@ -1,6 +1,9 @@
 #include "api/Envelope.h"
 
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "api/Json.h"
 
@@ -13,25 +16,31 @@ using nlohmann::json;
 // long.
 class EnvelopeReader final : public json::json_sax_t {
 public:
+    explicit EnvelopeReader(const ReplyLimits& limits) : limits_(limits) {}
+
     std::optional<ResponseData> Take() {
         if (!code_) return std::nullopt;
         return ResponseData{*code_, std::move(message_), std::move(data_)};
     }
 
-    bool null() override { return depth_ == 1 || Put("null"); }
-    bool boolean(bool value) override { return Put(value ? "true" : "false"); }
-    bool number_integer(std::int64_t value) override { return PutInteger(value); }
-    bool number_unsigned(std::uint64_t value) override { return PutInteger(value); }
-    bool number_float(double, const std::string& digits) override { return Put(digits); }
-    bool string(std::string& text) override { return depth_ == 1 ? Put(text) : PutQuoted(text); }
+    const std::optional<std::string>& Refusal() const { return refusal_; }
+
+    bool null() override { return Count() && (depth_ == 1 || Put("null")); }
+    bool boolean(bool value) override { return Count() && Put(value ? "true" : "false"); }
+    bool number_integer(std::int64_t value) override { return Count() && PutInteger(value); }
+    bool number_unsigned(std::uint64_t value) override { return Count() && PutInteger(value); }
+    bool number_float(double, const std::string& digits) override { return Count() && Put(digits); }
+    bool string(std::string& text) override { return Count() && (depth_ == 1 ? Put(text) : PutQuoted(text)); }
     bool binary(json::binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open("{"); }
-    bool end_object() override { return Close('}'); }
-    bool start_array(size_t) override { return Open("["); }
-    bool end_array() override { return Close(']'); }
+    bool start_object(size_t) override { return Count() && Begin(false) && Open("{"); }
+    bool end_object() override { return End() && Close('}'); }
+    bool start_array(size_t) override { return Count() && Begin(true) && Open("["); }
+    bool end_array() override { return End() && Close(']'); }
     bool parse_error(size_t, const std::string&, const json::exception&) override { return false; }
 
     bool key(std::string& name) override {
+        if (!Grow()) return false;
+        key_ = name;
         if (depth_ == 1) {
             inCode_ = name == "code";
             if (inCode_) code_.reset();
@@ -46,6 +55,44 @@ public:
     }
 
 private:
+    struct List {
+        std::string key;
+        size_t bound;
+        bool isArray;
+        size_t count = 0;
+    };
+
+    // Every value, as it starts.
+    bool Count() {
+        if (++values_ > limits_.mostValues)
+            return Refuse(fmt::format("the reply has over {} values", limits_.mostValues));
+        return lists_.empty() || !lists_.back().isArray || Grow();
+    }
+
+    bool Grow() {
+        List& list = lists_.back();
+        if (++list.count <= list.bound) return true;
+        return Refuse(fmt::format("the list \"{}\" has over {} elements", list.key, list.bound));
+    }
+
+    bool Begin(bool isArray) {
+        // A list within a list goes by the key of its list.
+        std::string key = lists_.empty() ? std::string() : lists_.back().isArray ? lists_.back().key + "[]" : key_;
+        const size_t bound = limits_.mostElements ? limits_.mostElements(key) : std::numeric_limits<size_t>::max();
+        lists_.push_back({std::move(key), bound, isArray});
+        return true;
+    }
+
+    bool End() {
+        lists_.pop_back();
+        return true;
+    }
+
+    bool Refuse(std::string reason) {
+        refusal_ = std::move(reason);
+        return false;
+    }
+
     bool Put(std::string_view token) {
         if (std::exchange(needsComma_, true)) *out_ += ',';
         *out_ += token;
@@ -77,6 +124,12 @@ private:
         return true;
     }
 
+    const ReplyLimits& limits_;
+    std::vector<List> lists_;
+    std::string key_;
+    size_t values_ = 0;
+    std::optional<std::string> refusal_;
+
     std::optional<int> code_;
     std::string message_;
     std::string data_;
@@ -89,10 +142,14 @@ private:
 
 }  // namespace
 
-std::optional<ResponseData> ReadEnvelope(std::string_view body) {
-    EnvelopeReader reader;
+std::optional<ResponseData> ReadEnvelope(std::string_view body, const ReplyLimits& limits) {
+    EnvelopeReader reader(limits);
     // The parser would take a zero byte for the end of the text.
-    if (body.find('\0') != body.npos || !json::sax_parse(body, &reader)) return std::nullopt;
+    if (body.find('\0') != body.npos) return std::nullopt;
+    if (!json::sax_parse(body, &reader)) {
+        if (reader.Refusal()) throw OversizedReply(*reader.Refusal());
+        return std::nullopt;
+    }
     return reader.Take();
 }
 

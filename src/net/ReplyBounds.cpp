@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/DataTableExtension.h"
 #include "engine/text/Utf8.h"
@@ -67,7 +68,55 @@ v1::CharacterFavor* StartOf(v1::CompleteChapterResp& reply, int characterId, std
     return held;
 }
 
+// The lists of rows of one table, by their keys in lower case, as the reader matches them.
+struct ListsOfRows {
+    size_t rows;
+    std::vector<std::string_view> keys;
+};
+
+std::vector<ListsOfRows> AllListsOfRows() {
+    const auto rows = [](const auto& table) { return table.GetAllDataRows().size(); };
+    return {
+        {rows(Table<DRStory>()), {"storys", "linestoryids", "canplaystoryids"}},
+        {rows(Table<DRChapter>()), {"chapters", "unlockchapterids"}},
+        {rows(Table<DRCharacter>()), {"characters", "changedfavor", "initfavor", "memories", "apphistorymessages"}},
+        {rows(Table<DRAchievement>()), {"achievements", "achievementid"}},
+        {rows(Table<DRTitbits>()), {"titbits"}},
+        {rows(Table<DRDrama>()), {"dramaunlockoptions"}},
+        {rows(Table<DRMessage>()), {"historymessages", "messageids", "messageid"}},
+    };
+}
+
+size_t MostOf(size_t rows) {
+    return 2 * rows + 64;
+}
+
+bool SameKey(std::string_view key, std::string_view lowerCase) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(key, lowerCase, [&](char a, char b) { return lower(a) == b; });
+}
+
 }  // namespace
+
+ReplyLimits Limits() {
+    std::vector<ListsOfRows> lists = AllListsOfRows();
+    size_t most = 0;
+    size_t all = 0;
+    for (const ListsOfRows& list : lists) {
+        most = std::max(most, MostOf(list.rows));
+        all += MostOf(list.rows);
+    }
+    return {.mostElements =
+                [lists = std::move(lists), most](std::string_view key) {
+                    for (const ListsOfRows& list : lists) {
+                        if (std::ranges::any_of(list.keys, [&](auto each) { return SameKey(key, each); })) {
+                            return MostOf(list.rows);
+                        }
+                    }
+                    return most;
+                },
+            .mostValues = 32 * all};
+}
 
 std::string Shortened(std::string_view text) {
     size_t characters = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/Envelope.h"
 #include "api/Json.h"
 #include "api/Messages.h"
 
@@ -35,6 +36,14 @@ void Bound(v1::GetAchievementRewardResp& reply);
 void Bound(v1::UnlockTitbitResp& reply);
 // The other replies carry nothing that is drawn as a number.
 inline void Bound(google::protobuf::Message&) {}
+
+// No list of a reply names more than twice as many rows as its table holds, and 64 more, since a server may know of
+// rows that the game's tables lack: the stories (of "storys", "lineStoryIds", "canPlayStoryIds"), the chapters
+// ("chapters", "unlockChapterIds"), the characters ("characters", "changedFavor", "initFavor", "memories",
+// "appHistoryMessages"), the achievements ("achievements", "achievementId"), the titbits ("titbits"), the dramas
+// ("dramaUnlockOptions") and the chat messages ("historyMessages", "messageIds", "messageId"). Any other list is held
+// to the largest of these bounds, and the whole reply to 32 values for each element that all of them allow together.
+ReplyLimits Limits();
 
 // How every reply is read: throws a JsonError as ReadJson does, and gives the reply within its bounds.
 template <class Reply>

@@ -159,7 +159,13 @@ void WebReqMgr::Send(ServerCall call) {
 void WebReqMgr::OnResponse(const ServerCall& call, const HttpResponse& response) {
     if (response.status == 0 || response.status >= kFirstFailureStatus) return OnTransportFailure(call, response);
 
-    const std::optional<ResponseData> envelope = ReadEnvelope(response.body);
+    std::optional<ResponseData> envelope;
+    try {
+        envelope = ReadEnvelope(response.body, ReplyBounds::Limits());
+    } catch (const OversizedReply& error) {
+        Log::Error("The reply of {} cannot be read: {}", call.url, error.what());
+        return OnUnusableReply(call, response.status, UnreadableReply);
+    }
     if (!envelope) {
         Log::Error("{}返回数据异常!", IsGet(call) ? "Get" : "Post");
         OnUnusableReply(call, response.status, UnreadableReply);

@@ -8,12 +8,18 @@ namespace {
 
 namespace Api = Const::ServerAPI;
 
+// Every later call carries the token in its head, which neither this client nor most servers take past a few KB.
+constexpr size_t kMostTokenBytes = 4096;
+
 // A sign-in hands over both, and a registration the user id: a reply without them signs nobody in.
 DataCallback SigningIn(DataCallback cb) {
     return [cb](int code, const std::string& data) {
         if (data.empty()) throw MissingIdentity("the reply has no data");
         const UserLoginData user = UserLoginData::Read(data);
         if (user.token.empty()) throw MissingIdentity("the reply has no token");
+        if (user.token.size() > kMostTokenBytes) {
+            throw MissingIdentity(fmt::format("the reply has a token over {} bytes", kMostTokenBytes));
+        }
         if (user.userId.empty()) throw MissingIdentity("the reply has no user id");
         cb(code, data);
     };

@@ -43,5 +43,29 @@ TEST(Envelope, NeedsAnObjectWithAnIntegerCode) {
     for (const std::string& body : cases) EXPECT_FALSE(ReadEnvelope(body)) << body.substr(0, 60);
 }
 
+TEST(Envelope, RefusesAListPastItsBoundAsItComes) {
+    const ReplyLimits limits{.mostElements = [](std::string_view key) { return key == "a" ? 2u : 4u; },
+                             .mostValues = 12};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"code":0,"data":{"a":[1,2],"b":[1,2,3,4]}})", ""},
+        {R"({"code":0,"data":{"a":[1,2,3]}})", R"(the list "a" has over 2 elements)"},
+        {R"({"code":0,"data":{"a":[{},{},{}]}})", R"(the list "a" has over 2 elements)"},
+        {R"({"code":0,"data":{"b":{"x":1,"y":2,"z":3,"w":4,"v":5}}})", R"(the list "b" has over 4 elements)"},
+        {R"({"code":0,"data":{"a":[[1,2,3,4,5]]}})", R"(the list "a[]" has over 4 elements)"},
+        {R"({"code":0,"data":{"b":[1],"c":[1,2],"d":[1,2,3],"e":0}})", "the reply has over 12 values"},
+        // Refused even where the reply would not have been read.
+        {R"({"code":0,"data":{"a":[1,2,3]},"code":"x"})", R"(the list "a" has over 2 elements)"},
+    };
+    for (const auto& [body, refusal] : cases) {
+        if (*refusal) {
+            EXPECT_THAT([&] { ReadEnvelope(body, limits); },
+                        testing::ThrowsMessage<OversizedReply>(testing::StrEq(refusal)))
+                << body;
+        } else {
+            EXPECT_TRUE(ReadEnvelope(body, limits)) << body;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace reelpath

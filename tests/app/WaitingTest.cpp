@@ -47,8 +47,10 @@ protected:
         server.ServeFile("c1_arrival.mp4", ReadFile(Path(REELPATH_GAME_DIR) / "../videos/c1_arrival.mp4"));
         server.Answer("resource/query", Data(fmt::format(R"({{"url":"{}"}})", server.Url("c1_arrival.mp4"))));
         options.engine.window.size = kScreenSizes[0];
-        // The looks hold one call through every language and size, which takes longer than a transfer may stall.
+        // The looks hold one call through every language and size, which takes longer than a transfer may stall or
+        // a reply may take.
         options.engine.http.stallTimeout = std::chrono::minutes(2);
+        options.engine.http.replyTimeout = std::chrono::minutes(2);
     }
 
     static std::string MarkOf(std::string_view form) { return fmt::format("{}:WaitMark/Mark", form); }

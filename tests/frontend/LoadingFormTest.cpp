@@ -112,8 +112,10 @@ protected:
 
 TEST_P(LoadingLooks, EveryLabelFits) {
     options.engine.window.size = kScreenSizes[0];
-    // The download stands still while every size is looked at, which on a busy machine outlasts a transfer's stall.
+    // The download stands still while every size is looked at, which on a busy machine outlasts a transfer's stall
+    // and its reply limit.
     options.engine.http.stallTimeout = std::chrono::minutes(2);
+    options.engine.http.replyTimeout = std::chrono::minutes(2);
     Start();
     game->Open(kForm, 2);
     game->WaitUntil([&] { return !game->Text(kLabel).empty(); }, "the progress");

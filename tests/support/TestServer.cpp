@@ -151,8 +151,19 @@ struct TestServer::Parts {
             std::unique_lock lock(monitor->mutex);
             if (!WaitFor(lock, stallsReleased)) return false;
         }
+        if (reply.trickleEvery) {
+            for (; !body.empty(); body.remove_prefix(1)) {
+                if (!write(body.substr(0, 1)) || !Sleep(*reply.trickleEvery)) return false;
+            }
+        }
         if (!write(body) || reply.cutAfterBytes) return false;
         return !reply.omitLength || connection.Write("0\r\n\r\n");
+    }
+
+    // False when the connections are being closed.
+    bool Sleep(std::chrono::milliseconds time) {
+        std::unique_lock lock(monitor->mutex);
+        return !monitor->changed.wait_for(lock, time, [&] { return closing; });
     }
 
     // False when the connections are being closed.

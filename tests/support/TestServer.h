@@ -2,6 +2,7 @@
 // A route matches the requests whose path ends with it; the longest wins, and with none the answer is 404.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ struct ServerReply {
     std::optional<size_t> stallAfterBytes = {};
     // Sends the body in chunks, with no Content-Length.
     bool omitLength = false;
+    // Sends the body a byte at a time, one each so often, as a slow or hostile server may.
+    std::optional<std::chrono::milliseconds> trickleEvery = {};
 };
 
 // The byte counts are places in the file. A range that starts beyond such a place is served as usual.

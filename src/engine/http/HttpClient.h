@@ -29,6 +29,9 @@ struct HttpOptions {
     std::chrono::milliseconds connectTimeout = std::chrono::seconds(10);
     // For a transfer on which nothing moves.
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(20);
+    // From sending a request to the last byte of its reply, so that a reply that trickles in cannot hold it for ever.
+    // A file that goes to disk, and a stream that waits for its reader, earn it anew for each piece they take.
+    std::chrono::milliseconds replyTimeout = std::chrono::seconds(60);
     // Of a reply that is kept in memory.
     size_t maxBodySize = 32 << 20;
 };

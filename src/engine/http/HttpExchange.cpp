@@ -43,6 +43,8 @@ bool HttpExchange::OnBody(std::string_view bytes) {
         }
         response_.body += bytes;
     }
+    // A file may be far larger than any reply that is kept in memory.
+    if (file_) TakePiece(bytes.size());
     receivedBytes_ += std::ssize(bytes);
     if (announcedBytes_ > 0) listener_.onProgress(std::min(1.0f, 1.0f * receivedBytes_ / announcedBytes_));
     return true;

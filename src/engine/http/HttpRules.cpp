@@ -90,11 +90,15 @@ std::optional<std::int64_t> ContentLength(const HttpHeaders& headers) {
 void CheckHeaders(const HttpHeaders& headers) {
     const auto fitsName = [](char c) { return c > ' ' && c <= '~' && c != ':' && c != ';'; };
     const auto endsLine = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
+    size_t bytes = 0;
     for (const auto& [name, value] : headers) {
         if (name.empty() || !std::ranges::all_of(name, fitsName) || std::ranges::any_of(value, endsLine)) {
             throw Error("a request header is malformed");
         }
+        bytes += name.size() + value.size() + 4;
     }
+    // libcurl would refuse it as "Out of memory", and servers with a 431 long before.
+    if (bytes > kMaxHeadBytes) throw Error("a request header over {} KB", kMaxHeadBytes / 1024);
 }
 
 bool IsRedirect(int status) {

@@ -35,7 +35,10 @@ struct ContentRange {
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 std::optional<std::int64_t> ContentLength(const HttpHeaders& headers);
 
-// Throws an Error for a name or value that could break out of its line.
+// Of the head of a request or a reply, all lines together. libcurl holds no header line longer than this.
+inline constexpr size_t kMaxHeadBytes = 100 << 10;
+
+// Throws an Error for a name or value that could break out of its line, or for a head over kMaxHeadBytes.
 void CheckHeaders(const HttpHeaders& headers);
 
 bool IsRedirect(int status);

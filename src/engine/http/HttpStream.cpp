@@ -64,6 +64,8 @@ private:
     bool OnBody(std::string_view bytes) override {
         bool taken = true;
         WithStream([&](HttpStream& stream) { taken = stream.TakeBody(*this, bytes); });
+        // A server that ignores ranges sends the whole file in one reply.
+        if (taken) TakePiece(bytes.size());
         return taken;
     }
 

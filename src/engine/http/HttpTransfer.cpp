@@ -14,12 +14,21 @@ constexpr int kMaxRedirects = 8;
 // The body of a redirect is read only to keep its connection.
 constexpr size_t kMaxSkippedBytes = 64 << 10;
 constexpr char kLostConnection[] = "the connection was lost before the reply was whole";
+static_assert(kMaxHeadBytes == CURL_MAX_HTTP_HEADER);
+
+std::string HeadTooLarge() {
+    return fmt::format("a reply header over {} KB", kMaxHeadBytes / 1024);
+}
 
 // libcurl's detailed text is passed on only where it cannot quote the address or the reply.
-HttpFailure Describe(CURLcode code, const char* detail) {
+HttpFailure Describe(CURLcode code, const char* detail, bool hasHead) {
     using enum HttpFailureKind;
     const char* text = *detail ? detail : curl_easy_strerror(code);
     switch (code) {
+        // What libcurl says of a header line longer than it holds; nothing else of a reply is held by it.
+        case CURLE_OUT_OF_MEMORY:
+            if (!hasHead) return {HeadTooLarge(), false, Unreadable};
+            return {curl_easy_strerror(code)};
         case CURLE_GOT_NOTHING:
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
@@ -62,17 +71,35 @@ void HttpTransfer::Tend(ConnectionPool& pool) {
     if (phase_ == Phase::Paused && resumeWanted_.exchange(false)) {
         phase_ = Phase::Moving;
         NoteMovement();
+        // It waited for its reader, not for the server.
+        RenewReplyLimit();
         if (const CURLcode code = curl_easy_pause(handle_, CURLPAUSE_CONT)) Complete(code);
     }
 
     if (phase_ != Phase::Moving) return;
     const auto uploaded = Info<curl_off_t>(handle_, CURLINFO_SIZE_UPLOAD_T);
     if (std::exchange(attempt_.uploadedBytes, uploaded) != uploaded) NoteMovement();
-    if (steady_clock::now() >= deadline_) End(HttpFailure{"the transfer stalled", false, HttpFailureKind::Lost});
+    if (steady_clock::now() >= deadline_) return End(HttpFailure{"the transfer stalled", false, HttpFailureKind::Lost});
+    if (steady_clock::now() >= replyDeadline_) {
+        const std::chrono::duration<double> limit = pool.Options().replyTimeout;
+        End(HttpFailure{fmt::format("no whole reply within {:g} s", limit.count()), false, HttpFailureKind::Lost});
+    }
 }
 
 HttpTransfer::Time HttpTransfer::NextDeadline() const {
-    return phase_ == Phase::Waiting || phase_ == Phase::Moving ? deadline_ : Time::max();
+    if (phase_ == Phase::Moving) return std::min(deadline_, replyDeadline_);
+    return phase_ == Phase::Waiting ? deadline_ : Time::max();
+}
+
+void HttpTransfer::TakePiece(size_t bytes) {
+    pieceBytes_ += bytes;
+    if (pieceBytes_ < kPieceBytes) return;
+    pieceBytes_ %= kPieceBytes;
+    RenewReplyLimit();
+}
+
+void HttpTransfer::RenewReplyLimit() {
+    replyDeadline_ = steady_clock::now() + pool_->Options().replyTimeout;
 }
 
 void HttpTransfer::Begin(bool onFreshConnection) {
@@ -133,7 +160,7 @@ void HttpTransfer::Complete(CURLcode code) {
     } else if (attempt_.isRedirect) {
         FollowRedirect();
     } else if (code != CURLE_OK) {
-        End(Describe(code, attempt_.detail));
+        End(Describe(code, attempt_.detail, attempt_.hasHead));
     } else if (!attempt_.hasHead) {
         End(HttpFailure{kLostConnection, true, HttpFailureKind::Lost});
     } else {
@@ -190,12 +217,15 @@ bool HttpTransfer::MaySend(int localPort) {
     attempt_.wasSent = true;
     phase_ = Phase::Moving;
     NoteMovement();
+    if (replyDeadline_ == Time::max()) RenewReplyLimit();
     return true;
 }
 
 void HttpTransfer::TakeHeaderLine(std::string_view line) {
     NoteMovement();
     if (attempt_.hasHead) return;
+    attempt_.headBytes += line.size();
+    if (attempt_.headBytes > kMaxHeadBytes) throw UnreadableReply("{}", HeadTooLarge());
     if (const size_t colon = line.find(':'); colon != line.npos && !line.starts_with("HTTP/")) {
         attempt_.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
     }

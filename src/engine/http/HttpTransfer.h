@@ -34,6 +34,11 @@ public:
     virtual ~HttpTransfer() = default;
 
 protected:
+    // Of a reply that may be long: each kPieceBytes that arrive give it the whole of HttpOptions::replyTimeout again,
+    // which asks of the server no more than a stream's ranges do.
+    static constexpr size_t kPieceBytes = 2 << 20;
+    void TakePiece(size_t bytes);
+
     // These two may throw, which fails the transfer with that message.
     virtual void OnHead(int status, const HttpHeaders& headers) = 0;
     // False pauses the transfer; the same bytes come again once it is resumed.
@@ -53,6 +58,7 @@ private:
         bool hasHead = false;
         bool isRedirect = false;
         size_t skippedBytes = 0;
+        size_t headBytes = 0;
         curl_off_t uploadedBytes = 0;
         bool wasSent = false;
         bool metClosingConnection = false;
@@ -72,6 +78,7 @@ private:
     void End(const std::optional<HttpFailure>& failure);
     void Disconnect();
     void NoteMovement();
+    void RenewReplyLimit();
 
     bool MaySend(int localPort);
     void TakeHeaderLine(std::string_view line);
@@ -88,7 +95,10 @@ private:
     Phase phase_ = Phase::Waiting;
     // While waiting, when to begin; while moving, when it counts as stalled.
     Time deadline_;
+    // Set when the request is first sent; redirects and second tries do not renew it.
+    Time replyDeadline_ = Time::max();
     int redirects_ = 0;
+    size_t pieceBytes_ = 0;
     Attempt attempt_;
     ConnectionPool* pool_ = nullptr;
     CURL* handle_ = nullptr;

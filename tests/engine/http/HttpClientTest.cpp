@@ -218,6 +218,58 @@ TEST_F(HttpClientTest, GivesUpOnSilence) {
     EXPECT_THAT(Send({.url = fmt::format("https://localhost:{}", mute.Port())}), FailedWith("timed out"));
 }
 
+// Each byte would renew the stall limit; the reply's own limit counts from the sending.
+TEST_F(HttpClientTest, AReplyThatTricklesInFailsAsLostAtItsLimit) {
+    Restart({.stallTimeout = 2s, .replyTimeout = 500ms});
+    const std::string body(40, 'x');
+    server.Answer("quick", {.body = "0123", .trickleEvery = 20ms});
+    EXPECT_EQ(Get("quick").body, "0123");
+    for (const HttpRequest& request :
+         {HttpRequest{.url = server.Url("slow")}, HttpRequest{Method::Post, server.Url("slow"), {}, "{}"},
+          HttpRequest{.url = server.Url("slow"), .saveTo = folder / "slow.mp4"}}) {
+        server.Answer("slow", {.body = body, .trickleEvery = 50ms});
+        const auto sent = std::chrono::steady_clock::now();
+        const HttpResponse response = Send(request);
+        EXPECT_THAT(response, FailedWith("no whole reply within 0.5 s"));
+        EXPECT_EQ(response.failure, HttpFailureKind::Lost);
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 1500ms);
+    }
+
+    // A head that never ends, a line at a time.
+    const LoopbackListener endless(true, [](auto& connection) {
+        if (!connection.ReadUntil("\r\n\r\n") || !connection.Write("HTTP/1.1 200 OK\r\n")) return false;
+        for (int line = 0; line < 100; ++line) {
+            std::this_thread::sleep_for(50ms);
+            if (!connection.Write(fmt::format("X-Line-{}: 1\r\n", line))) return false;
+        }
+        return false;
+    });
+    EXPECT_THAT(Send({.url = fmt::format("https://localhost:{}/", endless.Port())}),
+                FailedWith("no whole reply within 0.5 s"));
+}
+
+// libcurl tells of a header line that it will not hold as "Out of memory".
+TEST_F(HttpClientTest, AHeadTooLargeIsRefusedByItsLimit) {
+    const std::string line(200 << 10, 'h');
+    HttpHeaders many;
+    for (int i = 0; i < 30; ++i) many.emplace_back(fmt::format("X-Many-{}", i), std::string(5000, 'm'));
+    for (const ServerReply& reply : {ServerReply{.headers = {{"X-Long", line}}}, ServerReply{.headers = many}}) {
+        server.Answer("call", reply);
+        const HttpResponse response = Get("call");
+        EXPECT_THAT(response, FailedWith("a reply header over 100 KB"));
+        EXPECT_EQ(response.failure, HttpFailureKind::Unreadable);
+    }
+
+    server.Answer("call", {});
+    const size_t before = server.Requests().size();
+    for (const HttpHeaders& headers : {HttpHeaders{{"Authorization", line}}, many}) {
+        EXPECT_THAT(Send({.url = server.Url("call"), .headers = headers}), FailedWith("a request header over 100 KB"));
+    }
+    EXPECT_EQ(server.Requests().size(), before);
+    EXPECT_TRUE(
+        Send({.url = server.Url("call"), .headers = {{"Authorization", std::string(90 << 10, 'a')}}}).Succeeded());
+}
+
 TEST_F(HttpClientTest, LoopbackNeverGoesThroughAProxy) {
     TestServer plain(TestServer::Scheme::Http);
     TestServer proxy(TestServer::Scheme::Http);

@@ -148,6 +148,20 @@ TEST_F(HttpStreamTest, WaitingForTheReaderIsNoStallButWaitingForTheServerIs) {
     EXPECT_TRUE(Reads(0, 1000));
 }
 
+// A server that ignores ranges sends the whole clip in one reply, which waits for the reader as the clip plays.
+TEST_F(HttpStreamTest, WaitingForTheReaderOutlivesTheReplyLimitButATrickleDoesNot) {
+    Restart({.replyTimeout = 1s});
+    Open(12 * kMegabyte, {.ignoreRanges = true});
+    EXPECT_TRUE(Reads(0, 100));
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(ReadsAll());
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    server.Answer("trickle", {.body = std::string(100, 't'), .trickleEvery = 50ms});
+    stream = client->OpenStream(server.Url("trickle"));
+    EXPECT_THAT(FailureOfReading(), HasSubstr("no whole reply within 1 s"));
+}
+
 TEST_F(HttpStreamTest, AWrongAnswerFailsTheStream) {
     const auto partial = [](std::string range, std::string body) {
         return ServerReply{.status = 206, .body = body, .headers = {{"Content-Range", range}}};
