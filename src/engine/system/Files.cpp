@@ -1,10 +1,13 @@
 #include "engine/system/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "engine/system/Error.h"
@@ -49,12 +52,35 @@ void ReplaceFile(const Path& path, std::string_view content) {
     std::error_code ignored;  // a folder that cannot be made fails the writing below
     std::filesystem::create_directories(path.parent_path(), ignored);
 
-    const Path draft = path.string() + ".new";
-    const File file = Open(draft, "wb");
-    const bool replaced = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
-                          std::rename(draft.c_str(), path.c_str()) == 0;
-    if (!replaced) throw Error("cannot write {}: {}", path.string(), std::strerror(errno));
+    // A name of its own for each writing, so that two programs on one folder never write into each other's draft.
+    static std::atomic<unsigned> writings = 0;
+    const Path draft = fmt::format("{}.{}-{}.new", path.string(), getpid(), writings++);
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0) throw Error("cannot write {}: {}", path.string(), std::strerror(errno));
+
+    bool written = true;
+    for (size_t done = 0; written && done < content.size();) {
+        const ssize_t step = write(file, content.data() + done, content.size() - done);
+        if (step < 0 && errno == EINTR) continue;
+        if (step == 0) errno = ENOSPC;  // a write that makes no progress names no cause of its own
+        written = step > 0;
+        if (written) done += step;
+    }
+    written = written && fsync(file) == 0;
+    written = close(file) == 0 && written;
+    written = written && std::rename(draft.c_str(), path.c_str()) == 0;
+    if (!written) {
+        const int cause = errno;
+        unlink(draft.c_str());  // a half-written draft would stay behind in the folder for good
+        throw Error("cannot write {}: {}", path.string(), std::strerror(cause));
+    }
+    // The renaming itself lasts through a power cut only once the folder is on the disk too.
+    if (const int folder =
+            open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
 }
 
 }  // namespace reelpath

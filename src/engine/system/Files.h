@@ -18,7 +18,8 @@ bool IsFile(const Path& path);
 // Throws an Error that names the file.
 std::string ReadFile(const Path& path);
 
-// Leaves either the old or the new content, wherever the program is killed. Makes missing folders; throws an Error.
+// Leaves either the old or the new content, wherever the program is killed, and on a failure no draft beside it.
+// Several programs may replace one file at once: the last to finish wins. Makes missing folders; throws an Error.
 void ReplaceFile(const Path& path, std::string_view content);
 
 }  // namespace reelpath
