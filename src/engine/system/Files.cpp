@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -80,6 +81,20 @@ void ReplaceFile(const Path& path, std::string_view content) {
         folder >= 0) {
         fsync(folder);
         close(folder);
+    }
+}
+
+void RemoveOldDrafts(const Path& path) {
+    constexpr auto kAbandoned = std::chrono::minutes(1);
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code failure;  // a folder that cannot be listed keeps its drafts
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), failure)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+        const auto changed = std::filesystem::last_write_time(entry.path(), failure);
+        if (!failure && std::filesystem::file_time_type::clock::now() - changed > kAbandoned) {
+            std::filesystem::remove(entry.path(), failure);
+        }
     }
 }
 

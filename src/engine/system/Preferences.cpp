@@ -52,6 +52,7 @@ private:
 
 Preferences::Preferences(Path file) : file_(std::move(file)) {
     values_ = saved_ = Load();
+    RemoveOldDrafts(file_);
 }
 
 Preferences::Values Preferences::Load() const {

@@ -175,6 +175,21 @@ TEST_F(PreferencesTest, AFolderThatTakesNoWritingIsToldOnceAndLeavesNoDraft) {
     }
 }
 
+// A program killed while saving leaves its draft; the next start removes it, and not the draft of a save in progress.
+TEST_F(PreferencesTest, TheDraftOfAKilledSaveIsRemovedAtTheNextStart) {
+    const Path abandoned = folder / "preferences.json.41-3.new";
+    const Path current = folder / "preferences.json.42-0.new";
+    const Path unrelated = folder / "videos.json.41-3.new";
+    for (const Path& draft : {abandoned, current, unrelated}) ReplaceFile(draft, "{");
+    for (const Path& draft : {abandoned, unrelated}) {
+        std::filesystem::last_write_time(draft, std::filesystem::file_time_type::clock::now() - 2min);
+    }
+    const Preferences preferences(file);
+    EXPECT_FALSE(IsFile(abandoned));
+    EXPECT_TRUE(IsFile(current));
+    EXPECT_TRUE(IsFile(unrelated));
+}
+
 TEST(FilesTest, ANameCannotLeaveItsFolder) {
     using namespace std::string_view_literals;
     for (const std::string_view name : {""sv, "/etc/passwd"sv, "../x"sv, "a/../../x"sv, "a/.."sv, "a\0b"sv}) {
