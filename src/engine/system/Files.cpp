@@ -53,10 +53,16 @@ void ReplaceFile(const Path& path, std::string_view content) {
     std::error_code ignored;  // a folder that cannot be made fails the writing below
     std::filesystem::create_directories(path.parent_path(), ignored);
 
-    // A name of its own for each writing, so that two programs on one folder never write into each other's draft.
+    // A name of its own for each writing, so that two programs on one folder never write into each other's draft. A
+    // name can still be taken by the draft of a killed program that had this one's process id.
     static std::atomic<unsigned> writings = 0;
-    const Path draft = fmt::format("{}.{}-{}.new", path.string(), getpid(), writings++);
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    Path draft;
+    int file = -1;
+    for (int tries = 0; file < 0 && tries < 100; ++tries) {
+        draft = fmt::format("{}.{}-{}.new", path.string(), getpid(), writings++);
+        file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file < 0 && errno != EEXIST) break;
+    }
     if (file < 0) throw Error("cannot write {}: {}", path.string(), std::strerror(errno));
 
     bool written = true;

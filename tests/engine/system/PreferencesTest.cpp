@@ -1,6 +1,8 @@
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -28,6 +30,19 @@ protected:
             if (entry.path().extension() == ".new") drafts.push_back(entry.path().filename());
         }
         return drafts;
+    }
+
+    // What the file holds, read while a Preferences lives: there is one of them at a time.
+    nlohmann::json Stored() const { return nlohmann::json::parse(ReadFile(file)); }
+
+    // Runs `action` in a program of its own, as another game on the folder.
+    static void InAnotherProgram(const std::function<void()>& action) {
+        const pid_t other = fork();
+        if (other == 0) {
+            action();
+            _exit(0);
+        }
+        waitpid(other, nullptr, 0);
     }
 
     LogWatch log;
@@ -123,17 +138,19 @@ TEST_F(PreferencesTest, TwoProgramsSavingAtOnceKeepEachOthersSettings) {
 
 // Removing every setting, as clearing the save does, also removes what another program saved.
 TEST_F(PreferencesTest, RemovingAllAlsoRemovesAnotherProgramsSettings) {
-    Preferences mine(file);
-    Preferences other(file);
-    other.SetInt("other", 1);
-    other.Save();
-    mine.SetInt("mine", 1);
-    mine.Save();
-    EXPECT_EQ(Preferences(file).GetInt("other"), 1);
-    mine.RemoveAll();
-    mine.Save();
-    EXPECT_FALSE(Preferences(file).Has("other"));
-    EXPECT_FALSE(Preferences(file).Has("mine"));
+    std::optional<Preferences> mine(file);
+    InAnotherProgram([&] {
+        mine.reset();  // this copy of the program is the other game, which has only its own
+        Preferences other(file);
+        other.SetInt("other", 1);
+        other.Save();
+    });
+    mine->SetInt("mine", 1);
+    mine->Save();
+    EXPECT_EQ(Stored().value("other", 0), 1);
+    mine->RemoveAll();
+    mine->Save();
+    EXPECT_EQ(Stored(), nlohmann::json::object());
 }
 
 // Every slider move saves: on a folder that takes no writing the log tells of it once, no draft stays behind, and the
@@ -170,8 +187,8 @@ TEST_F(PreferencesTest, AFolderThatTakesNoWritingIsToldOnceAndLeavesNoDraft) {
         EXPECT_THAT(Drafts(), testing::IsEmpty()) << fault.name;
         EXPECT_EQ(preferences.GetInt("volume"), 3) << fault.name;
         preferences.Save();
-        EXPECT_EQ(Preferences(file).GetInt("volume"), 3) << fault.name;
-        EXPECT_EQ(Preferences(file).GetString("bulk"), std::string(100, 'x')) << fault.name;
+        EXPECT_EQ(Stored().value("volume", 0), 3) << fault.name;
+        EXPECT_EQ(Stored().value("bulk", ""), std::string(100, 'x')) << fault.name;
     }
 }
 
@@ -184,10 +201,18 @@ TEST_F(PreferencesTest, TheDraftOfAKilledSaveIsRemovedAtTheNextStart) {
     for (const Path& draft : {abandoned, unrelated}) {
         std::filesystem::last_write_time(draft, std::filesystem::file_time_type::clock::now() - 2min);
     }
-    const Preferences preferences(file);
+    Preferences preferences(file);
     EXPECT_FALSE(IsFile(abandoned));
     EXPECT_TRUE(IsFile(current));
     EXPECT_TRUE(IsFile(unrelated));
+
+    // Drafts of a killed program that had this process's id take the names that this one would give its drafts next.
+    for (int next = 0; next < 50; ++next) {
+        std::ofstream(folder / fmt::format("preferences.json.{}-{}.new", getpid(), next)) << "{";
+    }
+    preferences.SetInt("saved", 1);
+    preferences.Save();
+    EXPECT_EQ(Stored().value("saved", 0), 1);
 }
 
 TEST(FilesTest, ANameCannotLeaveItsFolder) {
