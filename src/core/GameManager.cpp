@@ -3,8 +3,11 @@
 #include "core/BaseConfigComponent.h"
 #include "core/CameraComponent.h"
 #include "core/FailureScreen.h"
+#include "core/text/LocalizationExtension.h"
+#include "core/text/Word.h"
 #include "core/toast/ToastManager.h"
 #include "engine/http/HttpClient.h"
+#include "engine/system/Preferences.h"
 #include "framework/ConfigComponent.h"
 #include "framework/FindService.h"
 #include "framework/LocalizationComponent.h"
@@ -44,6 +47,17 @@ void GameManager::Awake() {
             SoundComponent, UIComponent, ProcedureComponent, ResourceComponent, CameraComponent, BaseConfigComponent>(
         *this);
     formFailures_ = Event().Subscribe<OpenUIFormFailureEventArgs>(ShowFormFailure);
+    settingFailures_ = Preferences::Get().onSaveFailure.Subscribe([this](const std::string&) { notSaved_ = true; });
+}
+
+// The first failure may come before the words are loaded, as at a first start; the toast waits for them.
+void GameManager::Update() {
+    if (!notSaved_) return;
+    std::string text = LocalizationExtension::LoadLanguage(Word::SettingsNotSaved);
+    if (text.empty()) return;
+    notSaved_ = false;
+    constexpr float kSecondsToRead = 5;
+    ToastManager::Instance().ShowToast(std::move(text), kSecondsToRead);
 }
 
 // clang-format off

@@ -55,8 +55,12 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
 
     Subscription formFailures_;
+    Subscription settingFailures_;
+    // The settings could not be saved, and the player has not been told yet.
+    bool notSaved_ = false;
 };
 
 }  // namespace reelpath

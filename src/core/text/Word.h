@@ -13,5 +13,6 @@ constexpr int FirstError = 161;
 constexpr int Quit = 1005;
 constexpr int SaveUnavailable = 1007;
 constexpr int TryAgain = 1008;
+constexpr int SettingsNotSaved = 2009;
 
 }  // namespace reelpath::Word

@@ -1,4 +1,5 @@
-// Named values that persist between runs, in one JSON file.
+// Named values that persist between runs, in one JSON file. Several programs may share the file: each save merges
+// this program's changes into what the file holds then, under a lock, so that no program undoes another's.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/system/Files.h"
 #include "engine/system/Service.h"
+#include "engine/system/Signal.h"
 
 namespace reelpath {
 
@@ -28,10 +30,17 @@ public:
     void SetString(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }
 
     void Remove(std::string_view key) { values_.erase(std::string(key)); }
-    void RemoveAll() { values_.clear(); }
+    // Also the values that another program saved.
+    void RemoveAll() {
+        values_.clear();
+        cleared_ = true;
+    }
 
-    // Writes the file if anything has changed. A failure is logged; the values stay for this run.
-    void Save();
+    // Writes the changes if there are any, and tells whether they are in the file. The first failure of the run is
+    // logged and told to `onSaveFailure` with its cause; the values stay for this run and the next save tries again.
+    bool Save();
+
+    Signal<const std::string&> onSaveFailure;
 
 private:
     using Values = std::map<std::string, std::variant<int, float, std::string>, std::less<>>;
@@ -44,10 +53,18 @@ private:
     }
 
     static Values Parse(const std::string& text);
+    // What the file holds; a damaged file is set aside.
+    Values Load() const;
+    // The file's values with the changes made here since the last save.
+    Values Merged(const Values& stored) const;
+    void Write(const Values& values) const;
 
     Path file_;
     Values values_;
+    // As this program last read or wrote the file.
     Values saved_;
+    bool cleared_ = false;
+    bool failureTold_ = false;
 };
 
 }  // namespace reelpath
