@@ -190,7 +190,12 @@ TEST_F(AccountsTest, PasswordsHashedInParallelHoldNoOtherPlayersCall) {
                     static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()), kFlood,
                     name);
         // Not a measure of speed: with the hashing in the database's transaction it waited for all of it, some 10 s.
+        // Under the sanitizers the server's own work and the other tests beside it take several times as long.
+#ifdef __SANITIZE_ADDRESS__
+        EXPECT_LT(waited, std::chrono::seconds(12));
+#else
         EXPECT_LT(waited, std::chrono::seconds(4));
+#endif
         token.clear();
         for (; std::ssize(codes) < kFlood; background.Deliver()) std::this_thread::sleep_for(1ms);
         if (name == floods[0].name) {
