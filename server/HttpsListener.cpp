@@ -22,8 +22,9 @@ constexpr size_t kMaxConnections = 1000;
 constexpr int kKeepAliveSeconds = 5;
 constexpr size_t kRequestsPerConnection = 10000;
 // For the whole of the TLS handshake and a request's header, counted from the connection's start or from the end of
-// the keep-alive wait; and then for the body.
-constexpr auto kHeaderTime = std::chrono::seconds(5);
+// the keep-alive wait, enough for a slow phone network or a hundred handshakes on a loaded machine; and then for the
+// body.
+constexpr auto kHeaderTime = std::chrono::seconds(10);
 constexpr auto kBodyTime = std::chrono::seconds(10);
 
 constexpr int kBadRequest = 400;

@@ -79,6 +79,8 @@ TEST_P(SampleTasks, ThePromptsThatAreHitAndTheCluesThatAreFoundCarryTheStoryOn) 
     game->Click("PlayForm:CollectUI/Root/BtnClose");
     game->Advance(1.2s);
     game->Click(Item(1082));
+    // The clue's picture loads on a worker, as slowly as the machine makes it.
+    game->WaitShown("PlayForm:CollectUI/Root/BtnClose");
     game->Click("PlayForm:CollectUI/Root/BtnClose");
     game->Advance(1.2s);
     game->Hover(Item(1081));

@@ -161,6 +161,7 @@ TEST_F(AccountsTest, NoSecretIsStoredOrLoggedInTheClear) {
 
 TEST_F(AccountsTest, PasswordsHashedInParallelHoldNoOtherPlayersCall) {
     constexpr int kFlood = 100;
+    constexpr int kNoReply = -1;
     Join("theo");
     const std::string bystander = token;
     Register("ida", "marigold");
@@ -180,7 +181,10 @@ TEST_F(AccountsTest, PasswordsHashedInParallelHoldNoOtherPlayersCall) {
         SCOPED_TRACE(name);
         std::vector<int> codes;
         for (int i = 0; i < kFlood; ++i) {
-            client.Send(request(i), [&](const HttpResponse& response) { codes.push_back(EnvelopeOf(response).code); });
+            // A try that got no reply at all counts too, so that the wait below ends; the counts then tell.
+            client.Send(request(i), [&](const HttpResponse& response) {
+                codes.push_back(response.status == 0 ? kNoReply : EnvelopeOf(response).code);
+            });
         }
         token = bystander;
         const auto start = std::chrono::steady_clock::now();
@@ -197,7 +201,12 @@ TEST_F(AccountsTest, PasswordsHashedInParallelHoldNoOtherPlayersCall) {
         EXPECT_LT(waited, std::chrono::seconds(4));
 #endif
         token.clear();
-        for (; std::ssize(codes) < kFlood; background.Deliver()) std::this_thread::sleep_for(1ms);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        for (; std::ssize(codes) < kFlood && std::chrono::steady_clock::now() < giveUp; background.Deliver()) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(std::ssize(codes), kFlood) << "tries left unanswered";
+        EXPECT_EQ(std::ranges::count(codes, kNoReply), 0);
         if (name == floods[0].name) {
             // Only as many were checked as the limit allows, though they came at once.
             EXPECT_EQ(std::ranges::count(codes, kWrongPassword), 5);
